@@ -1,0 +1,17 @@
+#include "app/modules.h"
+
+#include "framework/module.h"
+#include "levels/common/module.h"
+#include "media/module.h"
+#include "shell/module.h"
+
+namespace orlo {
+
+void RegisterModules() {
+  RegisterFramework();
+  RegisterMedia();
+  RegisterLevelsCommon();
+  RegisterShell();
+}
+
+}  // namespace orlo

@@ -1,0 +1,81 @@
+#include "engine/engine.h"
+
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/base/run_long.h"
+#include "engine/engine_types.h"
+#include "engine/input/input.h"
+#include "engine/platform/resources.h"
+#include "engine/platform/screen.h"
+#include "engine/render/frame.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/timers.h"
+#include "engine/scene/world.h"
+
+namespace orlo {
+namespace {
+
+RunLong<std::filesystem::path> dataFolder;
+RunLong<bool> isQuitting;
+
+void RunOverlayPass() {
+  World::RunStarts();  // What was made in this tick is set up before it is seen.
+  Overlay::Clear();
+  World::RunOverlays();
+}
+
+}  // namespace
+
+Engine::Engine(const Options& options) {
+  ResetRunLongState();
+  RegisterEngineTypes();
+  Resources::SetFolders(options.contentFolders);
+  dataFolder = options.dataFolder;
+  Screen::SetWindowSize(options.windowSize.x, options.windowSize.y);
+  Random::Seed(options.seed);
+  Clock::SetLaunchDate(options.launchDate);
+}
+
+Engine::~Engine() {
+  World::Shutdown();
+  ResetRunLongState();
+}
+
+bool Engine::OpenFirstScene(std::string_view name) {
+  Scenes::Load(name);
+  Scenes::RunPendingChange();
+  RunOverlayPass();
+  return Scenes::ActiveName() == name;
+}
+
+void Engine::Tick() {
+  Clock::BeginTick();
+  Input::TakeSnapshot();
+  World::RunStarts();
+
+  while (Clock::TakeFixedStep()) {
+    World::RunFixedSteps();
+  }
+
+  World::RunUpdates();
+
+  TimedCalls::Tick();
+  Routines::Tick();
+  World::RunLateUpdates();
+
+  World::RunDestruction();
+  Scenes::RunPendingChange();
+  RunOverlayPass();
+}
+
+void Engine::SetFocus(bool hasFocus) {
+  if (std::exchange(hasFocus_, hasFocus) == hasFocus) return;
+  World::NotifyFocus(hasFocus);
+  if (!hasFocus) Input::ReportAllReleased();
+}
+
+const std::filesystem::path& Engine::DataFolder() { return dataFolder; }
+void Engine::Quit() { isQuitting = true; }
+bool Engine::IsQuitting() { return isQuitting; }
+
+}  // namespace orlo

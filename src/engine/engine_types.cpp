@@ -1,0 +1,12 @@
+#include "engine/engine_types.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/label.h"
+#include "engine/render/mesh.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace orlo {
+
+void RegisterEngineTypes() { Types::Add<Camera, Label, MeshRenderer, SpriteRenderer>(); }
+
+}  // namespace orlo

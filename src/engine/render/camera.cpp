@@ -1,0 +1,107 @@
+#include "engine/render/camera.h"
+
+#include <tuple>
+
+#include "engine/base/log.h"
+#include "engine/render/canvas.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/describe.h"
+#include "engine/scene/world.h"
+
+namespace orlo {
+namespace {
+
+Ref<Camera> mainCamera;  // A cache, dropped whenever a camera is switched.
+
+}  // namespace
+
+void Camera::Describe(TypeBuilder<Camera>& type) {
+  type.Field("orthographicSize", &Camera::orthographicSize)
+      .Field("depth", &Camera::depth)
+      .Field("cullingMask", &Camera::cullingMask)
+      .Field("clears", &Camera::clears)
+      .Field("background", &Camera::background)
+      .Field("nearPlane", &Camera::nearPlane)
+      .Field("farPlane", &Camera::farPlane)
+      .Field("viewport", &Camera::viewport);
+}
+
+std::vector<Camera*> Camera::All() {
+  std::vector<Camera*> cameras = World::FindAll<Camera>();
+  std::erase_if(cameras, [](const Camera* camera) { return !camera->IsEnabled(); });
+  std::ranges::sort(cameras, {}, [](const Camera* camera) {
+    return std::pair(camera->depth, camera->CreationOrder());
+  });
+  return cameras;
+}
+
+Ref<Camera> Camera::Main() {
+  if (!mainCamera) {
+    const std::vector<Camera*> cameras = All();
+    if (!cameras.empty()) mainCamera = cameras.front();
+  }
+  return mainCamera;
+}
+
+void Camera::OnEnable() { mainCamera = nullptr; }
+void Camera::OnDisable() { mainCamera = nullptr; }
+
+Rect Camera::View() const {
+  return ViewWithAspect(Screen::Aspect() * viewport.width / viewport.height);
+}
+
+Rect Camera::ViewWithAspect(float aspect) const {
+  return Rect::Around(node().Position(), Vec2(aspect, 1) * (2 * orthographicSize));
+}
+
+Rect Camera::PixelRect() const {
+  return Rect::Between(viewport.Min() * Screen::Size(), viewport.Max() * Screen::Size());
+}
+
+bool Camera::Sees(const Renderer& renderer) const {
+  const float distance = renderer.node().Position().z - node().Position().z;
+  return renderer.IsEnabled() && (cullingMask >> renderer.node().layer & 1) &&
+         distance >= nearPlane && distance <= farPlane;
+}
+
+Vec3 Camera::ViewportToWorld(Vec3 point) const {
+  const Rect view = View();
+  return {view.Min() + Vec2(point) * view.Size(), node().Position().z + point.z};
+}
+
+Vec3 Camera::WorldToViewport(Vec3 point) const {
+  const Rect view = View();
+  return {(Vec2(point) - view.Min()) / view.Size(), point.z - node().Position().z};
+}
+
+Vec3 Camera::ScreenToWorld(Vec3 point) const {
+  const Rect pixels = PixelRect();
+  return ViewportToWorld({(Vec2(point) - pixels.Min()) / pixels.Size(), point.z});
+}
+
+Vec3 Camera::WorldToScreen(Vec3 point) const {
+  const Rect pixels = PixelRect();
+  const Vec3 inViewport = WorldToViewport(point);
+  return {pixels.Min() + Vec2(inViewport) * pixels.Size(), inViewport.z};
+}
+
+Image Camera::Capture(int width, int height) const {
+  const RenderTarget target(width, height);
+  const Vec2 size(width, height);
+  Draw(ViewWithAspect(size.x / size.y), Rect::Between({}, size));
+  return target.Read();
+}
+
+void Camera::Draw(const Rect& view, const Rect& pixels) const {
+  std::vector<Renderer*> renderers = World::FindAll<Renderer>();
+  std::erase_if(renderers, [this](const Renderer* renderer) { return !Sees(*renderer); });
+  std::ranges::sort(renderers, {}, [](const Renderer* each) {
+    return std::tuple(each->sortingOrder, -each->node().Position().z, each->CreationOrder());
+  });
+
+  Canvas canvas(view, pixels);
+  if (clears) Gpu::Clear(background);
+  for (Renderer* renderer : renderers) Guarded(*renderer, [&] { renderer->Draw(canvas); });
+}
+
+}  // namespace orlo

@@ -1,0 +1,52 @@
+#include "engine/render/frame.h"
+
+#include "engine/base/run_long.h"
+#include "engine/render/camera.h"
+#include "engine/render/canvas.h"
+
+namespace orlo {
+namespace {
+
+constexpr Rect kWhole{0, 0, 1, 1};
+
+struct OverlayQuad {
+  Rect shareOfScreen;
+  Color color;
+  int depth;
+  TexturePtr texture;
+};
+
+RunLong<std::vector<OverlayQuad>> overlay;  // The farthest first.
+
+}  // namespace
+
+void Overlay::Draw(const Rect& pixels, Color color, int depth, TexturePtr texture) {
+  const Rect share = Rect::Between(pixels.Min() / Screen::Size(), pixels.Max() / Screen::Size());
+  overlay->insert(std::ranges::upper_bound(*overlay, depth, std::greater(), &OverlayQuad::depth),
+                  {share, color, depth, std::move(texture)});
+}
+
+void Overlay::Cover(Color color, int depth, TexturePtr texture) {
+  Draw(Rect::Between({}, Screen::Size()), color, depth, std::move(texture));
+}
+
+void Overlay::Clear() { overlay->clear(); }
+
+void DrawFrame() {
+  Gpu::SetView(kWhole, Rect::Between({}, Screen::WindowSize()));
+  Gpu::Clear(kBlack);
+
+  const Rect screen = Screen::Viewport();
+  for (const Camera* camera : Camera::All()) {
+    const Rect pixels = camera->PixelRect();
+    camera->Draw(camera->View(),
+                 Rect::Between(screen.Min() + pixels.Min(), screen.Min() + pixels.Max()));
+  }
+
+  Canvas canvas(kWhole, screen);
+  for (const OverlayQuad& quad : *overlay) {
+    canvas.DrawQuad(quad.texture, Mat4(1), quad.shareOfScreen, kWhole, quad.color);
+  }
+}
+
+}  // namespace orlo

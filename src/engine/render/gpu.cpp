@@ -1,0 +1,149 @@
+#include "engine/render/gpu.h"
+
+#include <cstddef>
+
+#include <GLES2/gl2.h>
+
+#include "engine/platform/window.h"
+
+namespace orlo {
+namespace {
+
+constexpr const char* kVertexShader = R"(
+  uniform vec4 view;  // The centre, and two over the size.
+  attribute vec2 position, uv;
+  attribute vec4 color;
+  varying vec2 texel;
+  varying vec4 tint;
+  void main() {
+    texel = uv;
+    tint = color;
+    gl_Position = vec4((position - view.xy) * view.zw, 0, 1);
+  })";
+
+constexpr const char* kFragmentShader = R"(
+  precision highp float;
+  uniform sampler2D picture;
+  varying vec2 texel;
+  varying vec4 tint;
+  void main() { gl_FragColor = texture2D(picture, texel) * tint; })";
+
+enum Attribute : GLuint { kPosition, kUv, kColor };
+
+std::int64_t drawCalls = 0;
+
+void AttachShader(GLuint program, GLenum kind, const char* source) {
+  const GLuint shader = glCreateShader(kind);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  glAttachShader(program, shader);
+  glDeleteShader(shader);
+}
+
+/// One program and one blend mode draw everything: a tint with alpha 0 adds light.
+struct Pipeline {
+  Pipeline() {
+    Window::RequireContext();
+    const GLuint program = glCreateProgram();
+    AttachShader(program, GL_VERTEX_SHADER, kVertexShader);
+    AttachShader(program, GL_FRAGMENT_SHADER, kFragmentShader);
+    for (const auto& [attribute, name] :
+         {std::pair{kPosition, "position"}, {kUv, "uv"}, {kColor, "color"}}) {
+      glBindAttribLocation(program, attribute, name);
+      glEnableVertexAttribArray(attribute);
+    }
+    glLinkProgram(program);
+    GLint isLinked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
+    if (!isLinked) throw NoDisplayError("the graphics driver refuses the game's shader");
+
+    glUseProgram(program);
+    view = glGetUniformLocation(program, "view");
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_SCISSOR_TEST);
+    glDisable(GL_DITHER);
+  }
+
+  GLint view;
+};
+
+const Pipeline& RequirePipeline() {
+  static const Pipeline pipeline;
+  return pipeline;
+}
+
+}  // namespace
+
+bool Gpu::IsShowingFrames() { return Window::IsOpen(); }
+
+unsigned Gpu::CreateTexture(int width, int height, const std::uint8_t* premultipliedPixels) {
+  RequirePipeline();
+  GLuint id = 0;
+  glGenTextures(1, &id);
+  BindTexture(id, true, false);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               premultipliedPixels);
+  return id;
+}
+
+void Gpu::DeleteTexture(unsigned id) { glDeleteTextures(1, &id); }
+
+void Gpu::BindTexture(unsigned id, bool isSmooth, bool repeats) {
+  glBindTexture(GL_TEXTURE_2D, id);
+  for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+    glTexParameteri(GL_TEXTURE_2D, filter, isSmooth ? GL_LINEAR : GL_NEAREST);
+  }
+  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+    glTexParameteri(GL_TEXTURE_2D, axis, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  }
+}
+
+void Gpu::SetView(const Rect& view, const Rect& pixels) {
+  const Vec2 center = view.Center();
+  glUniform4f(RequirePipeline().view, center.x, center.y, 2 / view.width, 2 / view.height);
+  const glm::ivec2 corner(glm::round(pixels.Min())), size(glm::round(pixels.Size()));
+  glViewport(corner.x, corner.y, size.x, size.y);
+  glScissor(corner.x, corner.y, size.x, size.y);
+}
+
+void Gpu::Clear(Color color) {
+  glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Gpu::DrawTriangles(std::span<const Vertex> vertices, std::span<const std::uint16_t> indices) {
+  const Vertex& first = vertices.front();
+  glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
+  glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.uv);
+  glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.color);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_SHORT,
+                 indices.data());
+  ++drawCalls;
+}
+
+void Gpu::Finish() { glFinish(); }
+std::int64_t Gpu::DrawCalls() { return drawCalls; }
+
+RenderTarget::RenderTarget(int width, int height)
+    : width_(width), height_(height), texture_(Gpu::CreateTexture(width, height, nullptr)) {
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &outerFramebuffer_);
+  glGenFramebuffers(1, &framebuffer_);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
+}
+
+RenderTarget::~RenderTarget() {
+  glBindFramebuffer(GL_FRAMEBUFFER, outerFramebuffer_);
+  glDeleteFramebuffers(1, &framebuffer_);
+  Gpu::DeleteTexture(texture_);
+}
+
+Image RenderTarget::Read() const {
+  Image image(width_, height_);
+  glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+  image.Unpremultiply();
+  return image;
+}
+
+}  // namespace orlo

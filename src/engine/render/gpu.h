@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "engine/render/image.h"
+
+namespace orlo {
+
+/// A corner of a triangle, in world units, with a premultiplied tint.
+struct Vertex {
+  Vec2 position;
+  Vec2 uv;
+  std::array<std::uint8_t, 4> color;
+};
+
+/// The OpenGL ES 2 back end. It draws in the window's context; a headless run gets a hidden one at
+/// its first need of it. Throws `NoDisplayError` if there is none to be had.
+class Gpu {
+ public:
+  /// True in the game; false in a headless run, where a frame may never be asked for.
+  static bool IsShowingFrames();
+
+  static unsigned CreateTexture(int width, int height, const std::uint8_t* premultipliedPixels);
+  static void DeleteTexture(unsigned id);
+  static void BindTexture(unsigned id, bool isSmooth, bool repeats);
+
+  /// Maps `view`, in world units, onto `pixels` of the target, and confines drawing to them.
+  static void SetView(const Rect& view, const Rect& pixels);
+  static void Clear(Color color);
+  static void DrawTriangles(std::span<const Vertex> vertices,
+                            std::span<const std::uint16_t> indices);
+  /// Waits until all is drawn.
+  static void Finish();
+  /// Draw calls since launch.
+  static std::int64_t DrawCalls();
+};
+
+/// While it exists, drawing goes into its picture instead of the window.
+class RenderTarget {
+ public:
+  RenderTarget(int width, int height);
+  ~RenderTarget();
+  RenderTarget(const RenderTarget&) = delete;
+
+  Image Read() const;
+
+ private:
+  int width_, height_;
+  unsigned texture_, framebuffer_ = 0;
+  int outerFramebuffer_ = 0;
+};
+
+}  // namespace orlo

@@ -1,0 +1,43 @@
+#include "engine/render/material.h"
+
+#include "engine/base/data.h"
+
+namespace orlo {
+namespace {
+
+constexpr std::pair<std::string_view, Blend> kKinds[] = {
+    {"Sprite", Blend::Alpha},
+    {"Skeleton", Blend::Alpha},
+    {"Particles", Blend::Alpha},
+    {"Additive", Blend::Additive},
+};
+
+}  // namespace
+
+MaterialPtr Material::Named(std::string_view kind, TexturePtr texture) {
+  for (const auto& [name, blend] : kKinds) {
+    if (name == kind) {
+      return std::make_shared<Material>(std::string(name), blend, std::move(texture), kWhite);
+    }
+  }
+  return nullptr;
+}
+
+MaterialPtr Material::FromData(const Data& data) {
+  if (data.IsString()) {
+    MaterialPtr material = Named(data.AsString());
+    if (!material) data.Fail("unknown kind of material");
+    return material;
+  }
+  data.AllowOnly({"kind", "texture", "color"});
+  const auto kind = data.Find("kind");
+  MaterialPtr material = kind ? FromData(*kind) : Named("Sprite");
+  if (const auto color = data.Find("color")) material->color = color->AsColor();
+  if (const auto path = data.Find("texture")) {
+    material->texture = Texture::Load(path->AsString());
+    if (!material->texture) path->Fail("there is no such picture");
+  }
+  return material;
+}
+
+}  // namespace orlo

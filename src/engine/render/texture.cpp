@@ -1,0 +1,85 @@
+#include "engine/render/texture.h"
+
+#include <utility>
+
+#include "engine/base/log.h"
+#include "engine/base/run_long.h"
+#include "engine/platform/resources.h"
+#include "engine/render/gpu.h"
+
+namespace orlo {
+namespace {
+
+constexpr std::string_view kPngSignature = "\x89PNG";
+constexpr std::size_t kPngWidthAt = 16, kPngHeightAt = 20, kPngHeaderSize = 24;
+
+int textureCount = 0;
+RunLong<TexturePtr> white;
+
+int BigEndianAt(std::string_view bytes, std::size_t at) {
+  unsigned number = 0;
+  for (const unsigned char byte : bytes.substr(at, 4)) number = number << 8 | byte;
+  return static_cast<int>(number);
+}
+
+}  // namespace
+
+Texture::Texture(std::string name, int width, int height)
+    : name(std::move(name)), width_(width), height_(height) {
+  ++textureCount;
+}
+
+Texture::~Texture() {
+  if (id_) Gpu::DeleteTexture(id_);
+  --textureCount;
+}
+
+TexturePtr Texture::Load(std::string_view resourcePath) {
+  std::optional<std::string> bytes = Resources::Read(resourcePath, ".png");
+  if (!bytes) return nullptr;
+  if (bytes->size() < kPngHeaderSize || !bytes->starts_with(kPngSignature)) {
+    Log::Error("{}.png: not a picture", resourcePath);
+    return nullptr;
+  }
+  TexturePtr texture(new Texture(std::string(resourcePath.substr(resourcePath.rfind('/') + 1)),
+                                 BigEndianAt(*bytes, kPngWidthAt),
+                                 BigEndianAt(*bytes, kPngHeightAt)));
+  texture->encoded_ = *std::move(bytes);
+  if (Gpu::IsShowingFrames()) texture->Upload();  // Now, rather than in the middle of play.
+  return texture;
+}
+
+TexturePtr Texture::FromImage(Image image, std::string name) {
+  TexturePtr texture(new Texture(std::move(name), image.width, image.height));
+  texture->image_ = std::move(image);
+  return texture;
+}
+
+const TexturePtr& Texture::White() {
+  if (!*white) {
+    Image pixel(1, 1);
+    pixel.Set(0, 0, kWhite);
+    white = FromImage(std::move(pixel), "White");
+  }
+  return white;
+}
+
+int Texture::Count() { return textureCount; }
+
+void Texture::Bind() {
+  if (!id_) Upload();
+  Gpu::BindTexture(id_, filter == Filter::Smooth, wrap == Wrap::Repeat);
+}
+
+void Texture::Upload() {
+  Image image = std::exchange(image_, {});
+  if (!encoded_.empty()) {
+    std::optional<Image> decoded = Image::Decode(std::exchange(encoded_, {}));
+    if (!decoded) Log::Error("{}.png: the picture is damaged", name);
+    image = std::move(decoded).value_or(Image(1, 1));
+  }
+  image.Premultiply();
+  id_ = Gpu::CreateTexture(image.width, image.height, image.pixels.data());
+}
+
+}  // namespace orlo

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/image.h"
+
+namespace orlo {
+
+class Texture;
+using TexturePtr = std::shared_ptr<Texture>;
+
+/// A picture for drawing, freed with its last user. Texture coordinates run from (0, 0) at the
+/// lower left to (1, 1). Without a GL context it waits, so a headless run decodes nothing.
+class Texture {
+ public:
+  enum class Filter { Smooth, Point };
+  enum class Wrap { Clamp, Repeat };
+
+  /// The PNG resource at that path, named by the path's last piece; null when it is missing.
+  static TexturePtr Load(std::string_view resourcePath);
+  static TexturePtr FromImage(Image image, std::string name = "");
+  /// One white pixel, for plain shapes.
+  static const TexturePtr& White();
+  /// How many textures exist.
+  static int Count();
+
+  ~Texture();
+  Texture(const Texture&) = delete;
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+
+  /// Makes this the texture that the GPU draws with.
+  void Bind();
+
+  std::string name;
+  Filter filter = Filter::Smooth;
+  Wrap wrap = Wrap::Clamp;
+  /// Stands in for an atlas until that is swapped in; a player should never see it.
+  bool isPlaceholder = false;
+
+ private:
+  Texture(std::string name, int width, int height);
+
+  void Upload();
+
+  int width_, height_;
+  std::string encoded_;  // The file or the pixels, until they are uploaded.
+  Image image_;
+  unsigned id_ = 0;
+};
+
+}  // namespace orlo

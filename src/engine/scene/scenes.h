@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/base/ref.h"
+
+namespace orlo {
+
+class Node;
+
+/// A scene on its way in.
+class SceneLoad {
+ public:
+  /// Where the progress stops while activation is held.
+  static constexpr float kReady = 0.9f;
+
+  /// While false, the loaded scene waits and the present one goes on.
+  bool allowActivation = true;
+
+  float Progress() const { return progress_; }
+  bool IsDone() const { return progress_ == 1; }
+  /// The scene's file turned out to be broken, which was logged. It will never be activated.
+  bool HasFailed() const { return hasFailed_; }
+
+ private:
+  friend class Scenes;
+
+  std::string name_;
+  Ref<Node> tree_;
+  float progress_ = 0;
+  bool hasFailed_ = false;
+};
+
+/// The one active scene. Changes happen at the end of a tick, and the latest request wins.
+/// A scene that is missing or broken logs an error and leaves the present one running.
+class Scenes {
+ public:
+  static bool Exists(std::string_view name);
+  /// "" before the first scene.
+  static const std::string& ActiveName();
+  /// The active scene's place among the build's scenes, sorted by name; -1 before the first.
+  static int ActiveIndex();
+
+  static void Load(std::string_view name);
+  /// Builds the scene in one tick and activates it in a later one. Null for a missing scene.
+  static std::shared_ptr<SceneLoad> LoadInBackground(std::string_view name);
+
+  /// For the engine's loop.
+  static void RunPendingChange();
+
+ private:
+  static void Build(SceneLoad& load);
+  static void Activate(SceneLoad& load);
+};
+
+}  // namespace orlo

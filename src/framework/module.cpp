@@ -1,0 +1,7 @@
+#include "framework/module.h"
+
+namespace orlo {
+
+void RegisterFramework() {}
+
+}  // namespace orlo

@@ -1,0 +1,7 @@
+#include "levels/common/module.h"
+
+namespace orlo {
+
+void RegisterLevelsCommon() {}
+
+}  // namespace orlo

@@ -1,0 +1,7 @@
+#include "media/module.h"
+
+namespace orlo {
+
+void RegisterMedia() {}
+
+}  // namespace orlo

@@ -1,0 +1,7 @@
+#include "shell/module.h"
+
+namespace orlo {
+
+void RegisterShell() {}
+
+}  // namespace orlo

@@ -1,0 +1,90 @@
+#include "driver/driver.h"
+
+#include <chrono>
+
+#include "app/modules.h"
+#include "engine/base/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/frame.h"
+#include "engine/render/gpu.h"
+#include "engine/render/label.h"
+
+namespace orlo {
+namespace {
+
+/// Looking at every picture costs more than a tick does.
+constexpr int kTicksBetweenInspections = 6;
+
+double MillisecondsOf(auto work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
+}
+
+Driver::Timing Summarise(std::vector<double> times) {
+  if (times.empty()) return {};
+  std::ranges::sort(times);
+  return {times[times.size() / 2], times[(times.size() - 1) * 99 / 100]};
+}
+
+bool IsInView(const Renderer& renderer) {
+  const Ref<Camera> camera = Camera::Main();
+  const Rect bounds = renderer.WorldBounds();
+  return camera && camera->Sees(renderer) && bounds.width > 0 && bounds.height > 0 &&
+         bounds.Overlaps(camera->View());
+}
+
+std::string FlawOf(const Renderer& renderer) {
+  if (!renderer.IsEnabled()) return "";
+  const Texture* texture = renderer.VisibleTexture();
+  if (texture && texture->isPlaceholder && IsInView(renderer)) {
+    return "shows the placeholder of " + texture->name;
+  }
+  const auto* label = dynamic_cast<const Label*>(&renderer);
+  return label && label->text.find("[NULL]") != std::string::npos ? "shows [NULL]" : "";
+}
+
+}  // namespace
+
+Driver::Driver(std::string_view scene, const Options& options) : Stage(options) {
+  RegisterModules();
+  if (!scene.empty()) Open(scene);
+}
+
+Driver::FrameReport Driver::Frames(int count) {
+  const glm::ivec2 size(Screen::WindowSize());
+  const RenderTarget target(size.x, size.y);
+  std::vector<double> ticks, draws;
+  FrameReport report;
+  for (int frame = 0; frame < count; ++frame) {
+    ticks.push_back(MillisecondsOf([this] { engine().Tick(); }));
+    AfterTick();
+    const std::int64_t callsBefore = Gpu::DrawCalls();
+    draws.push_back(MillisecondsOf([] {
+      DrawFrame();
+      Gpu::Finish();
+    }));
+    report.mostDrawCalls =
+        std::max(report.mostDrawCalls, static_cast<int>(Gpu::DrawCalls() - callsBefore));
+  }
+  report.tickMs = Summarise(std::move(ticks));
+  report.drawMs = Summarise(std::move(draws));
+  return report;
+}
+
+void Driver::AfterTick() {
+  if (Clock::TickCount() % kTicksBetweenInspections == 0) InspectPictures();
+}
+
+void Driver::InspectPictures() {
+  EraseEmpty(reported_);
+  for (Renderer* renderer : World::FindAll<Renderer>()) {
+    const std::string flaw = FlawOf(*renderer);
+    if (flaw.empty() || std::ranges::count(reported_, Ref<Component>(renderer))) continue;
+    reported_.emplace_back(renderer);
+    Log::Error("{} {}", renderer->Description(), flaw);
+  }
+}
+
+}  // namespace orlo

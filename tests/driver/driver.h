@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "support/stage.h"
+
+namespace orlo {
+
+/// The real game on a `Stage`, watched for what a player must never see.
+///
+///     Driver game("Level_01", {.size = {1024, 768}, .seed = 3});
+class Driver : public Stage {
+ public:
+  struct Timing {
+    double median = 0, p99 = 0;
+  };
+  struct FrameReport {
+    Timing tickMs, drawMs;
+    int mostDrawCalls = 0;
+  };
+
+  /// Starts in that scene; with "", in none.
+  explicit Driver(std::string_view scene, const Options& options = {});
+
+  /// Runs and draws that many ticks, and times them.
+  FrameReport Frames(int count);
+
+ private:
+  void AfterTick() override;
+  void InspectPictures();
+
+  /// Each flawed picture is reported once.
+  std::vector<Ref<Component>> reported_;
+};
+
+}  // namespace orlo

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/gpu.h"
+#include "engine/render/label.h"
+#include "engine/render/sprite_renderer.h"
+#include "support/stage.h"
+
+namespace orlo {
+namespace {
+
+testing::AssertionResult IsAbout(Color seen, Color wanted) {
+  const Color off = seen - wanted;
+  if (std::abs(off.r) + std::abs(off.g) + std::abs(off.b) < 0.03f)
+    return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "saw " << seen.r << ", " << seen.g << ", " << seen.b;
+}
+
+TEST(Render, DrawsByOrderThenDepthThenAgeAndBlendsInOneCall) {
+  Stage stage;
+  stage.AddResource("Templates/Square.json",
+                    R"({"scale": 100, "SpriteRenderer": {"sprite": "White"}})");
+  stage.Load(R"([
+    {"template": "Square", "position": [0, 0, 50], "scale": 2000, "SpriteRenderer": {"color": "#0000ff"}},
+    {"template": "Square", "position": [-400, 0, 9], "SpriteRenderer": {"color": "#ff0000", "sortingOrder": 1}},
+    {"template": "Square", "position": [-400, 0, 0]},
+    {"template": "Square", "position": [-200, 0, 0], "SpriteRenderer": {"color": "#ff0000"}},
+    {"template": "Square", "position": [-200, 0, 1]},
+    {"template": "Square", "position": [0, 200]},
+    {"template": "Square", "position": [0, 200], "SpriteRenderer": {"color": "#ff0000"}},
+    {"template": "Square", "position": [200, 0], "SpriteRenderer": {"color": [1, 0, 0, 0.5]}},
+    {"template": "Square", "position": [400, 0], "SpriteRenderer": {"color": "#00ff00", "material": "Additive"}},
+    {"template": "Square", "position": [0, -200], "SpriteRenderer": {"color": [1, 1, 1, 0]}}])");
+  const Image shot = stage.Shot();
+  const std::pair<Vec2, Color> expected[] = {{{-400, 0}, {1, 0, 0}}, {{-200, 0}, {1, 0, 0}},
+                                             {{0, 200}, {1, 0, 0}},  {{200, 0}, {0.5f, 0, 0.5f}},
+                                             {{400, 0}, {0, 1, 1}},  {{0, -200}, {0, 0, 1}}};
+  for (const auto& [at, color] : expected) {
+    EXPECT_TRUE(IsAbout(Stage::ColorAt(shot, at), color)) << "at " << at.x << ", " << at.y;
+  }
+
+  const auto callsBefore = Gpu::DrawCalls();
+  stage.Shot();
+  EXPECT_EQ(Gpu::DrawCalls() - callsBefore, 1);
+}
+
+TEST(Render, ACaptureSeesOnlyItsLayersAndCanBeShownAgainUpright) {
+  Stage stage;
+  stage.Load(R"([
+    {"name": "Lens", "position": [3000, 0, -10],
+     "Camera": {"enabled": false, "orthographicSize": 50, "cullingMask": 2, "background": "#00ff00"}},
+    {"position": [3025, 25], "scale": 50, "layer": 1, "SpriteRenderer": {"sprite": "White"}},
+    {"position": [2975, -25], "scale": 50, "SpriteRenderer": {"sprite": "White"}},
+    {"name": "Copy", "SpriteRenderer": {}}])");
+  stage.Get<SpriteRenderer>("Copy").sprite =
+      Sprite::Whole(Texture::FromImage(stage.Get<Camera>("Lens").Capture(100, 100)));
+
+  const Image shot = stage.Shot();
+  EXPECT_TRUE(IsAbout(Stage::ColorAt(shot, {25, 25}), kWhite));
+  EXPECT_TRUE(IsAbout(Stage::ColorAt(shot, {25, -25}), {0, 1, 0}));
+  EXPECT_TRUE(IsAbout(Stage::ColorAt(shot, {-25, -25}), {0, 1, 0}));
+}
+
+float WidthOf(const std::string& text) { return TextLayout({.text = text}).Bounds().width; }
+
+/// Where the ink is heaviest, from -0.5 at the left to 0.5 at the right.
+float CenterOfInk(const std::string& text) {
+  const Image image = TextLayout({.text = text}).Paint(1);
+  float ink = 0, moment = 0;
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      ink += image.At(x, y).a;
+      moment += image.At(x, y).a * x;
+    }
+  }
+  return moment / ink / image.width - 0.5f;
+}
+
+TEST(Text, ArabicJoinsAndRunsRightToLeftAndHindiFormsConjuncts) {
+  EXPECT_LT(WidthOf("ببب"), 2.2f * WidthOf("ب"));
+  EXPECT_GT(CenterOfInk("ضضض . . . . ."), 0.1f);
+  EXPECT_LT(WidthOf("क्ष"), 0.8f * (WidthOf("क") + WidthOf("ष")));
+}
+
+TEST(Text, EveryScriptHasItsGlyphsAndShrinksIntoItsBox) {
+  for (const std::string word :
+       {"Stern ", "звезда ", "星星", "ほし", "별 ", "نجمة ", "তারা ", "तारा "}) {
+    std::string text;
+    for (int i = 0; i < 30; ++i) text += word;
+    const TextLayout layout({.text = text, .fontSize = 40, .box = {300, 120}});
+    EXPECT_EQ(layout.MissingGlyphs(), 0) << word;
+    EXPECT_LE(layout.Bounds().width, 300) << word;
+    EXPECT_LE(layout.Bounds().height, 120) << word;
+    EXPECT_GT(layout.FontSize(), 10) << word;
+  }
+}
+
+}  // namespace
+}  // namespace orlo
