@@ -115,13 +115,9 @@ void OnEvent(const SDL_Event& event) {
 void Window::Open(const char* title, glm::ivec2 size, bool isFullScreen) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // Left alone, SDL would settle for a driver that shows nothing. SDL_VIDEODRIVER still overrides.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11,KMSDRM");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display");
-  // Unless it was asked for, a driver that shows nothing is only the last resort of a failed
-  // search.
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
-    throw NoDisplayError("there is no display");
-  }
 
   Create(title, size,
          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |

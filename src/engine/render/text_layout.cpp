@@ -9,6 +9,8 @@ constexpr float kShrinkStep = 0.94f;
 constexpr float kSmallestFontSize = 6;
 /// The fonts leave much room for stacked accents; this is the distance between base lines.
 constexpr float kLineHeight = 1.35f;
+/// Capitals and digits sit this share of the font size below the middle of their line.
+constexpr float kOpticalDrop = 0.06f;
 constexpr int kLargestSide = 4096;
 
 template <class T>
@@ -90,7 +92,8 @@ bool TextLayout::LayOut(float fontSize) {
 
 Vec2 TextLayout::Origin() const {
   const float width = style_.box.x > 0 ? style_.box.x : pango_->lines.width;
-  return {width * static_cast<float>(style_.align) / 2, pango_->lines.Center().y};
+  return {width * static_cast<float>(style_.align) / 2,
+          pango_->lines.Center().y - kOpticalDrop * fontSize_};
 }
 
 Rect TextLayout::Bounds() const {

@@ -19,7 +19,7 @@ struct TextStyle {
   /// Lines wrap at the width, and the letters shrink until all fits. 0 is no limit.
   Vec2 box;
   float outline = 0;
-  Color outlineColor{0.3f, 0.3f, 0.4f, 1};
+  Color outlineColor{0.45f, 0.3f, 0.45f, 1};
   /// Chooses between the Chinese, Japanese and Korean forms of shared characters.
   std::string language;
 
