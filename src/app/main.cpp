@@ -5,8 +5,10 @@
 
 #include "app/command_line.h"
 #include "app/modules.h"
+#include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
+#include "engine/platform/device.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/window.h"
 #include "engine/render/frame.h"
@@ -46,7 +48,10 @@ int Run(const CommandLine& line) {
                  .dataFolder = line.dataFolder.empty() ? UserDataFolder("orlo") : line.dataFolder,
                  .windowSize = Window::SizeInPixels(),
                  .seed = line.seed.value_or(std::random_device()()),
-                 .launchDate = std::chrono::system_clock::now()});
+                 .launchDate = std::chrono::system_clock::now(),
+                 .recordFile = line.recordFile});
+  Device::Connect();
+  if (line.recordFile.empty()) Audio::OpenDevice();
   RegisterModules();
   if (!engine.OpenFirstScene(line.scene)) return EXIT_FAILURE;
   Play(engine);

@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/run_long.h"
@@ -7,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/resources.h"
 #include "engine/platform/screen.h"
+#include "engine/platform/settings_store.h"
 #include "engine/render/frame.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/timers.h"
@@ -31,9 +33,11 @@ Engine::Engine(const Options& options) {
   RegisterEngineTypes();
   Resources::SetFolders(options.contentFolders);
   dataFolder = options.dataFolder;
+  SettingsStore::Open(options.dataFolder);
   Screen::SetWindowSize(options.windowSize.x, options.windowSize.y);
   Random::Seed(options.seed);
   Clock::SetLaunchDate(options.launchDate);
+  if (!options.recordFile.empty()) Audio::StartRecording(options.recordFile);
 }
 
 Engine::~Engine() {
@@ -66,6 +70,7 @@ void Engine::Tick() {
   World::RunDestruction();
   Scenes::RunPendingChange();
   RunOverlayPass();
+  Audio::Tick();
 }
 
 void Engine::SetFocus(bool hasFocus) {

@@ -20,6 +20,8 @@ class Engine {
     glm::ivec2 windowSize{1280, 720};
     std::uint64_t seed = 1;
     Clock::Date launchDate;
+    /// A WAV file to write the mixed sound to, if any.
+    std::filesystem::path recordFile;
   };
 
   explicit Engine(const Options& options);

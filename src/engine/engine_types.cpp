@@ -1,5 +1,6 @@
 #include "engine/engine_types.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/label.h"
 #include "engine/render/mesh.h"
@@ -7,6 +8,8 @@
 
 namespace orlo {
 
-void RegisterEngineTypes() { Types::Add<Camera, Label, MeshRenderer, SpriteRenderer>(); }
+void RegisterEngineTypes() {
+  Types::Add<AudioSource, Camera, Label, MeshRenderer, SpriteRenderer>();
+}
 
 }  // namespace orlo

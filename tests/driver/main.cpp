@@ -3,17 +3,18 @@
 
 #include "app/command_line.h"
 #include "driver/commands.h"
-#include "engine/scene/scenes.h"
+#include "engine/platform/device.h"
 
 int main(int argc, char** argv) {
   using namespace orlo;
   const auto options = CommandLine::Parse(CommandLine::Program::Driver, argc, argv);
-  Driver driver(options.scene, {.size = options.size,
-                                .seed = options.seed.value_or(1),
-                                .dataFolder = options.dataFolder,
-                                .contentFolder = options.contentFolder,
-                                .recordFile = options.recordFile});
-  if (Scenes::ActiveName().empty()) return EXIT_FAILURE;
+  Driver driver("", {.size = options.size,
+                     .seed = options.seed.value_or(1),
+                     .dataFolder = options.dataFolder,
+                     .contentFolder = options.contentFolder,
+                     .recordFile = options.recordFile});
+  Device::SetLocale(Device::SystemLocale());
+  if (!driver.Open(options.scene)) return EXIT_FAILURE;
 
   for (std::string line; std::getline(std::cin, line);) {
     std::cout << RunCommand(driver, line) << std::endl;

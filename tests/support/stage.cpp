@@ -33,7 +33,8 @@ Stage::Stage(const Options& options) {
       .dataFolder = options.dataFolder.empty() ? scratch_.path() / "data" : options.dataFolder,
       .windowSize = options.size,
       .seed = options.seed,
-      .launchDate = kLaunchDate});
+      .launchDate = kLaunchDate,
+      .recordFile = options.recordFile});
 }
 
 Stage::~Stage() {

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace orlo {
+
+enum class DeviceType { Desktop, Handheld };
+
+/// What the game asks of the device that it runs on. Until `Connect`, as in the tests and the
+/// driver, that is an English desktop on which requests only reach the journal.
+class Device {
+ public:
+  /// Lets requests reach the real device, and takes its type and locale.
+  static void Connect();
+
+  static DeviceType Type();
+  static void SetType(DeviceType type);
+
+  /// The user's language as an ISO 639 code without region or script: every Chinese locale is "zh".
+  static const std::string& Language();
+  /// Takes the language from a locale name such as "pt_BR.UTF-8" or "zh-Hant".
+  static void SetLocale(std::string_view locale);
+  /// The name of the locale that the user has chosen; "" when there is none.
+  static std::string SystemLocale();
+
+  static void KeepAwake(bool keepAwake);
+  /// A short buzz, on a handheld.
+  static void Vibrate();
+  /// Opens a web or store address in the app that handles it.
+  static void OpenAddress(const std::string& url);
+};
+
+}  // namespace orlo
