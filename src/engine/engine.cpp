@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/animation/skeleton.h"
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -63,6 +64,7 @@ void Engine::Tick() {
 
   World::RunUpdates();
 
+  Skeleton::Tick();
   TimedCalls::Tick();
   Routines::Tick();
   World::RunLateUpdates();

@@ -1,5 +1,7 @@
 #include "engine/engine_types.h"
 
+#include "engine/animation/bone_link.h"
+#include "engine/animation/skeleton.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/label.h"
@@ -10,6 +12,7 @@ namespace orlo {
 
 void RegisterEngineTypes() {
   Types::Add<AudioSource, Camera, Label, MeshRenderer, SpriteRenderer>();
+  Types::Add<BoneLink, Skeleton>();
 }
 
 }  // namespace orlo

@@ -72,6 +72,20 @@ int LayOut(std::vector<Cell>& cells) {
   return bottom + kGap;
 }
 
+/// Both light and dark art show on this colour.
+void PaintBackdrop(cairo_t* canvas) {
+  cairo_set_source_rgb(canvas, 0.27, 0.26, 0.45);
+  cairo_paint(canvas);
+}
+
+void PaintLabel(cairo_t* canvas, const std::string& text, double x, double y) {
+  cairo_set_source_rgb(canvas, 1, 1, 1);
+  cairo_set_font_size(canvas, kFontSize);
+  cairo_move_to(canvas, x, y);
+  cairo_show_text(canvas, text.c_str());
+  cairo_new_path(canvas);
+}
+
 void PaintCutout(cairo_t* canvas, const Cutout& cutout) {
   cairo_save(canvas);
   cairo_translate(canvas, cutout.ink.x, cutout.ink.y);
@@ -107,19 +121,6 @@ void PaintCell(cairo_t* canvas, const Cell& cell) {
 }
 
 }  // namespace
-
-void PaintBackdrop(cairo_t* canvas) {
-  cairo_set_source_rgb(canvas, 0.27, 0.26, 0.45);
-  cairo_paint(canvas);
-}
-
-void PaintLabel(cairo_t* canvas, const std::string& text, double x, double y) {
-  cairo_set_source_rgb(canvas, 1, 1, 1);
-  cairo_set_font_size(canvas, kFontSize);
-  cairo_move_to(canvas, x, y);
-  cairo_show_text(canvas, text.c_str());
-  cairo_new_path(canvas);
-}
 
 Bitmap MakeContactSheet(const Path& atlasFolder, double zoom) {
   const AtlasSource source(atlasFolder);

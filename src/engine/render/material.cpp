@@ -1,6 +1,7 @@
 #include "engine/render/material.h"
 
 #include "engine/base/data.h"
+#include "engine/render/atlas.h"
 
 namespace orlo {
 namespace {
@@ -29,7 +30,7 @@ MaterialPtr Material::FromData(const Data& data) {
     if (!material) data.Fail("unknown kind of material");
     return material;
   }
-  data.AllowOnly({"kind", "texture", "color"});
+  data.AllowOnly({"kind", "texture", "atlas", "color"});
   const auto kind = data.Find("kind");
   MaterialPtr material = kind ? FromData(*kind) : Named("Sprite");
   if (const auto color = data.Find("color")) material->color = color->AsColor();
@@ -37,6 +38,8 @@ MaterialPtr Material::FromData(const Data& data) {
     material->texture = Texture::Load(path->AsString());
     if (!material->texture) path->Fail("there is no such picture");
   }
+  if (const auto atlas = data.Find("atlas"))
+    material->texture = Atlas::FromData(*atlas)->placeholder;
   return material;
 }
 

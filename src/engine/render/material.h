@@ -18,7 +18,8 @@ enum class Blend { Alpha, Additive };
 struct Material {
   /// A new material of a built-in kind: "Sprite", "Skeleton", "Particles" or "Additive"; else null.
   static MaterialPtr Named(std::string_view kind, TexturePtr texture = nullptr);
-  /// A kind's name, or `{"kind", "texture": resource path, "color"}`.
+  /// A kind's name, or `{"kind", "texture": resource path, "color"}`. With `"atlas": name`
+  /// the texture is that atlas's placeholder.
   static MaterialPtr FromData(const Data& data);
 
   std::string name;

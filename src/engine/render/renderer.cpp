@@ -12,8 +12,15 @@ void Renderer::Describe(TypeBuilder<Renderer>& type) {
 
 Rect Renderer::WorldBounds() const { return LocalBounds().Transformed(node().WorldMatrix()); }
 
+TexturePtr Renderer::MainTexture() const { return material ? material->texture : nullptr; }
+
+void Renderer::SetMainTexture(TexturePtr texture) {
+  material = material ? std::make_shared<Material>(*material) : Material::Named("Sprite");
+  material->texture = std::move(texture);
+}
+
 const Texture* Renderer::VisibleTexture() const {
-  return material && TintedColor().a > 0 ? material->texture.get() : nullptr;
+  return TintedColor().a > 0 ? MainTexture().get() : nullptr;
 }
 
 }  // namespace orlo

@@ -18,6 +18,10 @@ class Renderer : public Component {
   virtual Rect WorldBounds() const;
   /// Must change nothing that game logic can see: a frame may never be drawn.
   virtual void Draw(Canvas& canvas) = 0;
+  /// The texture that it draws with: its material's, unless it has a sprite. May be null.
+  virtual TexturePtr MainTexture() const;
+  /// Changes this renderer alone: a material is copied first.
+  virtual void SetMainTexture(TexturePtr texture);
   /// The texture that a player would see now; null when nothing shows.
   virtual const Texture* VisibleTexture() const;
 

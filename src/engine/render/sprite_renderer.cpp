@@ -34,10 +34,6 @@ void SpriteRenderer::Draw(Canvas& canvas) {
                   MaterialBlend());
 }
 
-const Texture* SpriteRenderer::VisibleTexture() const {
-  return TintedColor().a > 0 ? sprite.texture.get() : nullptr;
-}
-
 Vec2 SpriteRenderer::Stretch() const {
   return size && sprite ? *size / sprite.bounds.Size() : Vec2(1);
 }

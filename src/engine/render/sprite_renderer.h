@@ -14,7 +14,8 @@ class SpriteRenderer : public Renderer {
 
   Rect LocalBounds() const override;
   void Draw(Canvas& canvas) override;
-  const Texture* VisibleTexture() const override;
+  TexturePtr MainTexture() const override { return sprite.texture; }
+  void SetMainTexture(TexturePtr texture) override { sprite.texture = std::move(texture); }
 
   Sprite sprite;
   /// Stretches the sprite to this size.
