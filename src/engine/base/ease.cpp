@@ -67,26 +67,21 @@ float InOut(float t) {
   return t < 0.5f ? In(2 * t) / 2 : 1 - In(2 - 2 * t) / 2;
 }
 
-struct Entry {
-  std::string_view name;
-  Shape shape;
-};
-
 // clang-format off
-constexpr Entry kEases[] = {
-    {"InQuad", Quad},       {"OutQuad", Out<Quad>},       {"InOutQuad", InOut<Quad>},
-    {"InCubic", Cubic},     {"OutCubic", Out<Cubic>},     {"InOutCubic", InOut<Cubic>},
-    {"InQuart", Quart},     {"OutQuart", Out<Quart>},     {"InOutQuart", InOut<Quart>},
-    {"InQuint", Quint},     {"OutQuint", Out<Quint>},     {"InOutQuint", InOut<Quint>},
-    {"InSine", Sine},       {"OutSine", Out<Sine>},       {"InOutSine", InOut<Sine>},
-    {"InExpo", Expo},       {"OutExpo", Out<Expo>},       {"InOutExpo", InOut<Expo>},
-    {"InCirc", Circ},       {"OutCirc", Out<Circ>},       {"InOutCirc", InOut<Circ>},
-    {"Linear", Linear},
-    {"Spring", Spring},
-    {"InBounce", Bounce},   {"OutBounce", Out<Bounce>},   {"InOutBounce", InOut<Bounce>},
-    {"InBack", Back},       {"OutBack", Out<Back>},       {"InOutBack", InOut<HalfBack>},
-    {"InElastic", Elastic}, {"OutElastic", Out<Elastic>}, {"InOutElastic", InOut<HalfElastic>},
-    {"Punch", Punch},
+constexpr Shape kEases[] = {
+    Quad, Out<Quad>, InOut<Quad>,
+    Cubic, Out<Cubic>, InOut<Cubic>,
+    Quart, Out<Quart>, InOut<Quart>,
+    Quint, Out<Quint>, InOut<Quint>,
+    Sine, Out<Sine>, InOut<Sine>,
+    Expo, Out<Expo>, InOut<Expo>,
+    Circ, Out<Circ>, InOut<Circ>,
+    Linear,
+    Spring,
+    Bounce, Out<Bounce>, InOut<Bounce>,
+    Back, Out<Back>, InOut<HalfBack>,
+    Elastic, Out<Elastic>, InOut<HalfElastic>,
+    Punch,
 };
 // clang-format on
 static_assert(std::size(kEases) == kEaseCount);
@@ -96,16 +91,7 @@ static_assert(std::size(kEases) == kEaseCount);
 float Evaluate(Ease ease, float t) {
   if (t <= 0) return 0;
   if (t >= 1) return ease == Ease::Punch ? 0 : 1;
-  return kEases[static_cast<int>(ease)].shape(t);
-}
-
-std::string_view EaseName(Ease ease) { return kEases[static_cast<int>(ease)].name; }
-
-std::optional<Ease> FindEase(std::string_view name) {
-  for (int i = 0; i < kEaseCount; ++i) {
-    if (kEases[i].name == name) return static_cast<Ease>(i);
-  }
-  return std::nullopt;
+  return kEases[static_cast<int>(ease)](t);
 }
 
 }  // namespace orlo

@@ -1,11 +1,8 @@
 #pragma once
 
-#include <optional>
-#include <string_view>
-
 namespace orlo {
 
-/// How a motion spends its time. Content may store an ease by number, so the order is fixed.
+/// How a motion spends its time. Content gives an ease by its name here; the order is fixed.
 enum class Ease {
   // clang-format off
   InQuad, OutQuad, InOutQuad,
@@ -29,9 +26,5 @@ inline constexpr int kEaseCount = static_cast<int>(Ease::Punch) + 1;
 /// The share of the way covered when the share `t` of the time has passed. `t` is clamped to
 /// [0, 1] and both ends are exact; between them some eases overshoot.
 float Evaluate(Ease ease, float t);
-
-/// The name that content files use, such as "OutBack".
-std::string_view EaseName(Ease ease);
-std::optional<Ease> FindEase(std::string_view name);
 
 }  // namespace orlo
