@@ -1,12 +1,14 @@
 #include "engine/engine.h"
 
 #include "engine/animation/skeleton.h"
+#include "engine/animation/tween.h"
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/run_long.h"
 #include "engine/engine_types.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/resources.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/settings_store.h"
@@ -60,10 +62,13 @@ void Engine::Tick() {
 
   while (Clock::TakeFixedStep()) {
     World::RunFixedSteps();
+    Physics::Step();
   }
+  Physics::RunTriggers();
 
   World::RunUpdates();
 
+  Tween::Tick();
   Skeleton::Tick();
   TimedCalls::Tick();
   Routines::Tick();

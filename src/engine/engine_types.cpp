@@ -1,8 +1,15 @@
 #include "engine/engine_types.h"
 
+#include "engine/animation/bezier_curve.h"
 #include "engine/animation/bone_link.h"
+#include "engine/animation/particle_emitter.h"
 #include "engine/animation/skeleton.h"
+#include "engine/animation/trail.h"
 #include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/physics/volume.h"
 #include "engine/render/camera.h"
 #include "engine/render/label.h"
 #include "engine/render/mesh.h"
@@ -13,6 +20,9 @@ namespace orlo {
 void RegisterEngineTypes() {
   Types::Add<AudioSource, Camera, Label, MeshRenderer, SpriteRenderer>();
   Types::Add<BoneLink, Skeleton>();
+  Types::Add<BezierAnchor, BezierCurve, ParticleEmitter, Trail>();
+  Types::Add<BoxCollider, CircleCollider, PolygonCollider, BoxVolume, MeshVolume>();
+  Types::Add<PhysicsSettings, RigidBody, Spring>();
 }
 
 }  // namespace orlo

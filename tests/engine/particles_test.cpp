@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "engine/animation/particle_emitter.h"
+#include "engine/animation/trail.h"
+#include "engine/animation/tween.h"
+#include "engine/base/clock.h"
+#include "support/stage.h"
+
+namespace orlo {
+namespace {
+
+TEST(ParticlesTest, AnEffectEndsWithItsLastLayerAndLeavesTheGamesDrawsAlone) {
+  Stage stage;
+  stage.Load(
+      R"([{"name": "Burst", "ParticleEmitter": {"burst": 20, "life": [0.2, 0.5], "ending": "Destroy"},
+    "children": [{"name": "Smoke", "ParticleEmitter": {"burst": 5, "delay": 0.5}}]}])");
+  const Ref<ParticleEmitter> burst = stage.Get<ParticleEmitter>("Burst");
+  int stops = 0;
+  burst->OnStopped.Add(burst.get(), [&] { ++stops; });
+  Generator untouched = Random::Shared();
+
+  stage.Tick();
+  EXPECT_EQ(burst->ParticleCount(), 20);
+  stage.Wait(1.4f);
+  EXPECT_EQ(stops, 1);
+  ASSERT_TRUE(burst);
+  EXPECT_TRUE(burst->IsPlaying());
+  stage.Wait(0.2f);
+  EXPECT_FALSE(burst);
+  EXPECT_EQ(Random::Shared().Next(), untouched.Next());
+}
+
+TEST(ParticlesTest, ALoopWaitsForPlayRestsWhilePausedAndFinishesItsCycle) {
+  Stage stage;
+  stage.Load(R"([{"name": "Sparks", "ParticleEmitter":
+    {"playsAtOnce": false, "loops": true, "rate": 30, "ending": "Deactivate"}}])");
+  ParticleEmitter& sparks = stage.Get<ParticleEmitter>("Sparks");
+  stage.Wait(1);
+  EXPECT_FALSE(sparks.IsPlaying());
+
+  sparks.Play();
+  stage.Wait(2.5f);
+  EXPECT_NEAR(sparks.ParticleCount(), 30, 1);
+  sparks.loops = false;
+  Clock::SetScale(0);
+  stage.Wait(5);
+  Clock::SetScale(1);
+  stage.Wait(0.4f);
+  EXPECT_TRUE(sparks.IsEmitting());
+  stage.Wait(0.6f);
+  EXPECT_NEAR(sparks.ParticleCount(), 15, 1);
+  stage.Wait(0.6f);
+  EXPECT_FALSE(stage["Sparks"].IsActiveSelf());
+}
+
+TEST(ParticlesTest, ParticlesTakeTheNodesPoseAndStayBehindOrFollow) {
+  for (const bool followsNode : {false, true}) {
+    Stage stage;
+    stage.Load(R"([{"name": "Jet", "rotation": 90, "scale": 2, "ParticleEmitter": {"burst": 1,
+      "sprites": ["White"], "colors": ["#ff0000"], "size": 10, "direction": 0, "speed": 100}}])");
+    stage.Get<ParticleEmitter>("Jet").followsNode = followsNode;
+    stage.Tick();
+    stage["Jet"].SetX(300);
+    stage.Wait(0.5f);
+    const Image shot = stage.Shot();
+    const float x = followsNode ? 300 : 0;
+    EXPECT_EQ(Stage::ColorAt(shot, {x + 8, 108}), Color(1, 0, 0, 1));
+    EXPECT_NE(Stage::ColorAt(shot, {x + 12, 100}), Color(1, 0, 0, 1));
+  }
+}
+
+TEST(ParticlesTest, AMeshShapeIsFilledAndNoMore) {
+  Stage stage;
+  stage.Load(R"([{"name": "Smoke", "scale": [200, 20],
+    "ParticleEmitter": {"shape": "Mesh", "mesh": "Quad", "rate": 500, "loops": true, "isWarm": true}}])");
+  stage.Tick();
+  const Rect bounds = stage.Get<ParticleEmitter>("Smoke").WorldBounds();
+  EXPECT_NEAR(bounds.width, 197, 3);
+  EXPECT_NEAR(bounds.height, 19.5, 0.5);
+}
+
+TEST(TrailTest, ShowsTheRecentWayAndNoJump) {
+  Stage stage;
+  stage.Load(R"([{"name": "Comet", "Trail": {"width": 40, "colorOverLife": ["#ff0000"]}}])");
+  Trail& trail = stage.Get<Trail>("Comet");
+  Tween::MoveTo(trail.node(), {.x = 400});
+  stage.Wait(1);
+  const Image shot = stage.Shot();
+  EXPECT_EQ(Stage::ColorAt(shot, {350, 0}), Color(1, 0, 0, 1));
+  EXPECT_EQ(Stage::ColorAt(shot, {150, 0}), Stage::ColorAt(shot, {350, 100}));
+
+  trail.SetEnabled(false);
+  trail.node().SetY(300);
+  trail.SetEnabled(true);
+  stage.Tick();
+  EXPECT_EQ(trail.WorldBounds().height, 0);
+}
+
+}  // namespace
+}  // namespace orlo
