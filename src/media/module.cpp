@@ -1,7 +1,9 @@
 #include "media/module.h"
 
+#include "media/audio_controller.h"
+
 namespace orlo {
 
-void RegisterMedia() {}
+void RegisterMedia() { Types::Add<AudioController>(); }
 
 }  // namespace orlo
