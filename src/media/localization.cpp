@@ -8,6 +8,7 @@
 #include "engine/base/run_long.h"
 #include "engine/platform/device.h"
 #include "engine/platform/resources.h"
+#include "engine/render/label.h"
 #include "media/languages.h"
 
 namespace orlo {
@@ -50,8 +51,9 @@ std::string_view FirstQuoted(std::string_view text) {
 
 void Localization::setLanguageCode(std::string_view lang) {
   if (list_baseLangDictionary->empty()) list_baseLangDictionary = LoadLanguage(kBaseLanguage);
-  list_currentLangDictionary =
-      lang.empty() ? LoadLanguage(GetSystemLanguages()) : LoadLanguage(lang);
+  const std::string code = lang.empty() ? GetSystemLanguages() : std::string(lang);
+  list_currentLangDictionary = LoadLanguage(code);
+  Label::SetLanguage(code);  // Chinese, Japanese and Korean draw some characters differently.
 }
 
 std::string Localization::getLocalizedString(std::string_view key, bool useBaseLang) {

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/platform/device.h"
+#include "engine/render/text_layout.h"
 #include "media/languages.h"
 #include "support/stage.h"
 
@@ -18,7 +19,7 @@ Dictionary TextsOf(std::string_view lang, std::string_view file) {
   return texts;
 }
 
-TEST(Localization, EveryLanguageHasExactlyTheEnglishKeysAndNoEmptyText) {
+TEST(Localization, EveryLanguageHasExactlyTheEnglishKeysAndEveryTextCanBeShown) {
   Stage stage;
   for (const std::string_view file : Localization::filesName) {
     const Dictionary english = TextsOf(kBaseLanguage, file);
@@ -26,7 +27,13 @@ TEST(Localization, EveryLanguageHasExactlyTheEnglishKeysAndNoEmptyText) {
     for (const std::string_view lang : kLanguagesSupported) {
       Dictionary texts = TextsOf(lang, file);
       EXPECT_EQ(texts.size(), english.size()) << file << '-' << lang;
-      for (const auto& [key, text] : english) EXPECT_NE(texts[key], "") << lang << ": " << key;
+      for (const auto& [key, text] : english) {
+        TextStyle style;
+        style.text = texts[key];
+        style.language = lang;
+        EXPECT_NE(style.text, "") << lang << ": " << key;
+        EXPECT_EQ(TextLayout(style).MissingGlyphs(), 0) << lang << ": " << key;
+      }
     }
   }
 }
