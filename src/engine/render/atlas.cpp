@@ -4,6 +4,7 @@
 
 #include "engine/base/run_long.h"
 #include "engine/platform/resources.h"
+#include "engine/platform/screen.h"
 
 namespace orlo {
 namespace {
@@ -70,6 +71,11 @@ const AtlasRegion* Atlas::Find(std::string_view regionName) const {
 
 Sprite Atlas::MakeSprite(const AtlasRegion& region) const {
   return {region.name, placeholder, region.bounds, region.quad, region.uv};
+}
+
+TexturePtr Atlas::LoadPicture() const {
+  const bool isDense = Screen::Height() > Screen::kViewHeight;
+  return Texture::Load(std::string(kFolder) + '/' + name + (isDense ? "@2x" : ""));
 }
 
 }  // namespace orlo

@@ -41,6 +41,8 @@ struct Atlas {
   const AtlasRegion* Find(std::string_view regionName) const;
   /// On the placeholder.
   Sprite MakeSprite(const AtlasRegion& region) const;
+  /// The real picture, at the density that suits the screen; null when it is missing.
+  TexturePtr LoadPicture() const;
 
   std::string name;
   /// In pixels at 1x.

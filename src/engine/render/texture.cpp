@@ -1,5 +1,6 @@
 #include "engine/render/texture.h"
 
+#include <map>
 #include <utility>
 
 #include "engine/base/log.h"
@@ -15,6 +16,7 @@ constexpr std::size_t kPngWidthAt = 16, kPngHeightAt = 20, kPngHeaderSize = 24;
 
 int textureCount = 0;
 RunLong<TexturePtr> white;
+RunLong<std::map<std::string, std::weak_ptr<Texture>>> loaded;
 
 int BigEndianAt(std::string_view bytes, std::size_t at) {
   unsigned number = 0;
@@ -35,6 +37,9 @@ Texture::~Texture() {
 }
 
 TexturePtr Texture::Load(std::string_view resourcePath) {
+  std::weak_ptr<Texture>& known = (*loaded)[std::string(resourcePath)];
+  if (!known.expired()) return known.lock();
+
   std::optional<std::string> bytes = Resources::Read(resourcePath, ".png");
   if (!bytes) return nullptr;
   if (bytes->size() < kPngHeaderSize || !bytes->starts_with(kPngSignature)) {
@@ -44,6 +49,7 @@ TexturePtr Texture::Load(std::string_view resourcePath) {
   TexturePtr texture(new Texture(std::string(resourcePath.substr(resourcePath.rfind('/') + 1)),
                                  BigEndianAt(*bytes, kPngWidthAt),
                                  BigEndianAt(*bytes, kPngHeightAt)));
+  known = texture;
   texture->encoded_ = *std::move(bytes);
   if (Gpu::IsShowingFrames()) texture->Upload();  // Now, rather than in the middle of play.
   return texture;

@@ -18,6 +18,7 @@ class Texture {
   enum class Wrap { Clamp, Repeat };
 
   /// The PNG resource at that path, named by the path's last piece; null when it is missing.
+  /// All who ask for one path share one texture, for as long as any of them holds it.
   static TexturePtr Load(std::string_view resourcePath);
   static TexturePtr FromImage(Image image, std::string name = "");
   /// One white pixel, for plain shapes.
