@@ -79,6 +79,16 @@ TEST(ParticlesTest, AMeshShapeIsFilledAndNoMore) {
   EXPECT_NEAR(bounds.height, 19.5, 0.5);
 }
 
+TEST(ParticlesTest, ABurstMadeInPlaySharesTheRealPictureOfItsAtlas) {
+  Stage stage({.size = {1920, 1080}});
+  stage.AddResource("Templates/Burst.json",
+                    R"({"ParticleEmitter": {"burst": 1, "sprites": ["Particles/star"]}})");
+  const Node& burst = Instantiate(LoadTemplate("Burst"));
+  stage.Wait(0.1f);
+  EXPECT_EQ(burst.Get<Renderer>()->VisibleTexture(),
+            Texture::Load("Images/Atlas/Particles@2x").get());
+}
+
 TEST(TrailTest, ShowsTheRecentWayAndNoJump) {
   Stage stage;
   stage.Load(R"([{"name": "Comet", "Trail": {"width": 40, "colorOverLife": ["#ff0000"]}}])");

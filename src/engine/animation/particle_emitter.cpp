@@ -1,6 +1,8 @@
 #include "engine/animation/particle_emitter.h"
 
 #include "engine/base/clock.h"
+#include "engine/base/run_long.h"
+#include "engine/render/atlas.h"
 #include "engine/render/canvas.h"
 #include "engine/scene/describe.h"
 
@@ -8,9 +10,21 @@ namespace orlo {
 namespace {
 
 constexpr std::size_t kMostParticles = 1000;
+constexpr float kFanJitter = 0.015f;
 constexpr float kSwaysPerSecond = 0.7f;
 /// How much darker a tumbling picture is when seen edge on.
 constexpr float kTumbleShade = 0.3f;
+
+/// The engine's own small atlas. It stays loaded, or each short burst would decode it anew.
+constexpr std::string_view kCommonAtlas = "Particles";
+RunLong<TexturePtr> commonPicture;
+
+void SwapInPicture(Sprite& sprite) {
+  if (!sprite || !sprite.texture->isPlaceholder) return;
+  const std::shared_ptr<const Atlas> atlas = Atlas::Load(sprite.texture->name);
+  if (TexturePtr picture = atlas->LoadPicture()) sprite.texture = std::move(picture);
+  if (atlas->name == kCommonAtlas) commonPicture = sprite.texture;
+}
 
 }  // namespace
 
@@ -78,6 +92,8 @@ bool ParticleEmitter::IsPlaying() const {
 
 void ParticleEmitter::OnCreate() {
   random_ = Generator(Generator(Random::RunSeed()).Next() ^ Generator(CreationOrder()).Next());
+  fan_ = Pick({0, 1});
+  for (Sprite& sprite : sprites) SwapInPicture(sprite);
 }
 
 void ParticleEmitter::OnEnable() {
@@ -149,10 +165,13 @@ void ParticleEmitter::Emit(float seconds, Vec2 travelled) {
 
 void ParticleEmitter::Spawn(Vec2 lag, float age) {
   if (particles_.size() >= kMostParticles) return;
-  const Vec2 place = PickPlace();
-  const Vec2 heading = direction          ? Direction(Pick(*direction))
-                       : place != Vec2(0) ? glm::normalize(place)
-                                          : Direction(Pick({0, 360}));
+  // Each birth fills the widest gap that the others left, so that no burst comes out lopsided.
+  fan_ = glm::fract(fan_ + std::numbers::phi_v<float> + Pick({-kFanJitter, kFanJitter}));
+  const Range arc = direction.value_or(Range(0, 360));
+  Vec2 heading = Direction(Lerp(arc.from, arc.to, fan_));
+  const Vec2 place = PickPlace(direction ? Direction(Pick({0, 360})) : heading);
+  if (!direction && place != Vec2(0)) heading = glm::normalize(place);
+
   Particle particle{.position = place,
                     .velocity = heading * (Pick(speed) * speedFactor),
                     .life = std::max(Pick(life), Clock::kTick),
@@ -192,7 +211,7 @@ void ParticleEmitter::End() {
   if (ending == Ending::Destroy) Destroy(node());
 }
 
-Vec2 ParticleEmitter::PickPlace() {
+Vec2 ParticleEmitter::PickPlace(Vec2 side) {
   switch (shape) {
     case Shape::Box:
       return area * Vec2{Pick({-0.5f, 0.5f}), Pick({-0.5f, 0.5f})};
@@ -200,7 +219,7 @@ Vec2 ParticleEmitter::PickPlace() {
       return PickPlaceOnMesh();
     default:
       const float reach = shape == Shape::Ring ? 1 : std::sqrt(Pick({0, 1}));
-      return area / 2.0f * Direction(Pick({0, 360})) * reach;
+      return area / 2.0f * side * reach;
   }
 }
 

@@ -65,7 +65,8 @@ class ParticleEmitter : public Renderer {
 
   // At birth.
 
-  /// Each particle takes one of the pictures, and one of the colours.
+  /// Each particle takes one of the pictures, and one of the colours. The emitter swaps the real
+  /// atlases in by itself.
   std::vector<Sprite> sprites;
   std::vector<Color> colors;
   Range life{1};
@@ -149,7 +150,8 @@ class ParticleEmitter : public Renderer {
   void Spawn(Vec2 lag, float age);
   void Fly(Particle& particle, float seconds) const;
   void End();
-  Vec2 PickPlace();
+  /// In a disc or ring, towards the unit vector `side`.
+  Vec2 PickPlace(Vec2 side);
   Vec2 PickPlaceOnMesh();
   float Pick(Range range) { return random_.Range(range.from, range.to); }
   Mat4 ParticlesToWorld() const;
@@ -159,6 +161,7 @@ class ParticleEmitter : public Renderer {
   std::optional<Vec2> lastPosition_;
   float time_ = 0;  // Negative during the delay.
   float owed_ = 0;  // The part of a particle that the rates have earned so far.
+  float fan_ = 0;   // Where in the range of directions the last particle went.
   bool isEmitting_ = false;
   bool isBurstDue_ = false;
   bool isStopDue_ = false;

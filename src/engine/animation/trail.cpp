@@ -9,9 +9,32 @@ namespace {
 
 constexpr float kLeastStep = 0.5f;
 
-/// Across the ribbon, from edge to edge: a place and the opacity there.
-constexpr std::pair<float, float> kProfile[] = {{-0.5f, 0}, {-0.15f, 1}, {0.15f, 1}, {0.5f, 0}};
-constexpr std::size_t kAcross = std::size(kProfile);
+// Places are shares of the radius: across the ribbon, and ahead into its round cap.
+constexpr float kCore = 0.3f;
+constexpr float kAcross[] = {-1, -kCore, kCore, 1};
+constexpr float kCap[] = {kCore, 0.6f, 0.85f, 1};
+
+float OpacityAt(float place) { return Clamp01((1 - std::abs(place)) / (1 - kCore)); }
+
+/// Rows of vertices, each joined to the one before.
+struct Ribbon {
+  Blend blend;
+  std::vector<Vertex> vertices;
+  std::vector<std::uint16_t> indices;
+
+  void AddRow(Vec2 middle, Vec2 left, Color tint) {
+    constexpr std::size_t kRow = std::size(kAcross);
+    for (const float place : kAcross) {
+      const std::size_t v = vertices.size();
+      vertices.push_back({middle + left * place, Vec2(0.5f),
+                          Canvas::Tint(tint.WithAlpha(tint.a * OpacityAt(place)), blend)});
+      if (v < kRow || v % kRow == 0) continue;
+      for (const std::size_t corner : {v, v - 1, v - 1 - kRow, v, v - 1 - kRow, v - kRow}) {
+        indices.push_back(static_cast<std::uint16_t>(corner));
+      }
+    }
+  }
+};
 
 }  // namespace
 
@@ -42,26 +65,23 @@ void Trail::OnLateUpdate() {
 
 void Trail::Draw(Canvas& canvas) {
   if (marks_.size() < 2) return;
-  std::vector<Vertex> vertices;
-  std::vector<std::uint16_t> indices;
-  for (std::size_t i = 0; i < marks_.size(); ++i) {
-    const Vec2 way =
-        marks_[std::min(i + 1, marks_.size() - 1)].position - marks_[i > 0 ? i - 1 : 0].position;
+  Ribbon ribbon{MaterialBlend()};
+  const std::size_t head = marks_.size() - 1;
+  for (std::size_t i = 0; i <= head; ++i) {
+    const Vec2 way = marks_[std::min(i + 1, head)].position - marks_[i > 0 ? i - 1 : 0].position;
     const float t = marks_[i].age / life;
-    const Vec2 across = Vec2(-way.y, way.x) / std::max(glm::length(way), kLeastStep) *
-                        (width * widthOverLife.Evaluate(t));
+    const float radius = width / 2 * widthOverLife.Evaluate(t);
+    const Vec2 ahead = way * (radius / std::max(glm::length(way), kLeastStep));
+    const Vec2 left(-ahead.y, ahead.x);
     const Color tint = TintedColor() * colorOverLife.At(t);
-    for (const auto& [place, opacity] : kProfile) {
-      const std::size_t v = vertices.size();
-      vertices.push_back({marks_[i].position + across * place, Vec2(0.5f),
-                          Canvas::Tint(tint.WithAlpha(tint.a * opacity), MaterialBlend())});
-      if (i == 0 || v % kAcross == 0) continue;
-      for (std::size_t corner : {v, v - 1, v - 1 - kAcross, v, v - 1 - kAcross, v - kAcross}) {
-        indices.push_back(static_cast<std::uint16_t>(corner));
-      }
+    ribbon.AddRow(marks_[i].position, left, tint);
+    if (i < head) continue;
+    for (const float place : kCap) {
+      ribbon.AddRow(marks_[i].position + ahead * place, left * std::sqrt(1 - place * place),
+                    tint.WithAlpha(tint.a * OpacityAt(place)));
     }
   }
-  canvas.DrawTriangles(nullptr, vertices, indices);
+  canvas.DrawTriangles(nullptr, ribbon.vertices, ribbon.indices);
 }
 
 }  // namespace orlo
