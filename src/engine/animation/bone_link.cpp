@@ -1,5 +1,7 @@
 #include "engine/animation/bone_link.h"
 
+#include <utility>
+
 #include "engine/animation/figure.h"
 #include "engine/scene/describe.h"
 
