@@ -1,9 +1,17 @@
 #include "media/module.h"
 
 #include "media/audio_controller.h"
+#include "media/pictures/background_controller.h"
+#include "media/pictures/plane_texture_controller.h"
+#include "media/pictures/sprite_render_controllier.h"
+#include "media/pictures/sprite_textures_controller.h"
 
 namespace orlo {
 
-void RegisterMedia() { Types::Add<AudioController>(); }
+void RegisterMedia() {
+  Types::Add<AudioController>();
+  Types::Add<BackGroundController, PlaneTextureController, SpriteRenderControllier,
+             SpriteTexturesController, TEstSpriteReplaceMat>();
+}
 
 }  // namespace orlo

@@ -18,6 +18,8 @@ class Screen {
   static Vec2 Size() { return {Width(), Height()}; }
   /// Width over height.
   static float Aspect();
+  /// It has more pixels than the view has units, and so is given the @2x pictures.
+  static bool IsDense() { return Height() > kViewHeight; }
 
   /// The whole window in pixels, and the game's place in it.
   static Vec2 WindowSize();

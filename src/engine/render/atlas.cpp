@@ -74,8 +74,7 @@ Sprite Atlas::MakeSprite(const AtlasRegion& region) const {
 }
 
 TexturePtr Atlas::LoadPicture() const {
-  const bool isDense = Screen::Height() > Screen::kViewHeight;
-  return Texture::Load(std::string(kFolder) + '/' + name + (isDense ? "@2x" : ""));
+  return Texture::Load(std::string(kFolder) + '/' + name + (Screen::IsDense() ? "@2x" : ""));
 }
 
 }  // namespace orlo

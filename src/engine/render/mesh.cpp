@@ -14,7 +14,7 @@ std::shared_ptr<Mesh> Mesh::FromData(const Data& data) {
   mesh->triangles = {0, 1, 2, 0, 2, 3};
   for (const Vec2& uv : mesh->uvs) {
     const Vec2 corner = uv - 0.5f;
-    mesh->vertices.push_back(isPlane ? Vec3(corner.x, 0, corner.y) * -10.0f : Vec3(corner, 0));
+    mesh->vertices.push_back(isPlane ? Vec3(corner.x, 0, corner.y) * -kPlaneSide : Vec3(corner, 0));
   }
   return mesh;
 }

@@ -10,6 +10,8 @@ namespace orlo {
 
 /// Triangles in a node's space. Both sides are drawn.
 struct Mesh {
+  static constexpr float kPlaneSide = 10;
+
   /// "Quad", a unit square facing the camera; or "Plane", 10 x 10 in the x-z plane, whose picture
   /// stands upright at the angles (90, 0, 180).
   static std::shared_ptr<Mesh> FromData(const Data& data);
