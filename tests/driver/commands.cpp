@@ -8,6 +8,8 @@
 #include "engine/base/enum_names.h"
 #include "engine/render/label.h"
 #include "engine/scene/scenes.h"
+#include "players/player.h"
+#include "shell/popups/popup_controller.h"
 
 namespace orlo {
 namespace {
@@ -82,6 +84,23 @@ Json Tree() {
   return nodes;
 }
 
+Json Objects() {
+  Json objects = Json::array();
+  for (const WatchRecord& record : Player::Touchables()) {
+    const Rect world = *record->HitArea();
+    const Rect area =
+        Rect::Between(Stage::ToView({world.Min(), 0}), Stage::ToView({world.Max(), 0}));
+    objects.push_back({{"class", record->SelfComponent ? record->SelfComponent->type().name : ""},
+                       {"name", record->SelfObj->name},
+                       {"x", Rounded(area.Center().x)},
+                       {"y", Rounded(area.Center().y)},
+                       {"w", Rounded(area.width)},
+                       {"h", Rounded(area.height)},
+                       {"movable", record->IsMoving}});
+  }
+  return objects;
+}
+
 Json Events(Driver& driver) {
   Json events = Json::array();
   for (const Journal::Entry& entry : driver.TakeEvents()) {
@@ -116,6 +135,14 @@ Action Parse(Words& words) {
   if (verb == "focus") {
     return [hasFocus = words.Number(0, 1)](Driver& driver, Json&) { driver.SetFocus(hasFocus); };
   }
+  if (verb == "objects") {
+    return [](Driver&, Json& answer) { answer["objects"] = Objects(); };
+  }
+  if (verb == "solve") {
+    return [seconds = words.Seconds()](Driver& driver, Json& answer) {
+      answer["won"] = Player::Solve(driver, seconds);
+    };
+  }
   if (verb == "tree") {
     return [](Driver&, Json& answer) { answer["nodes"] = Tree(); };
   }
@@ -144,7 +171,7 @@ Json Answer(Driver& driver, const std::string& line) {
   action(driver, added);
   Json answer{{"t", Rounded(Clock::Unscaled())},
               {"scene", Scenes::ActiveName()},
-              {"popup", false},
+              {"popup", *PopUp_Controller::isPopUpOpen},
               {"events", Events(driver)}};
   answer.update(added);
   return answer;
