@@ -193,7 +193,7 @@ TEST(RigidBodyTest, BodiesShareMomentumByMassAndSurviveOddShapes) {
     {"name": "Heavy", "RigidBody": {"mass": 3, "velocity": [200, 0]}, "CircleCollider": {"radius": 10}},
     {"name": "Light", "position": [150, 0], "RigidBody": {}, "CircleCollider": {"radius": 90}},
     {"name": "Odd", "position": [0, 500], "RigidBody": {"mass": 0},
-     "CircleCollider": {"radius": 0.01, "offset": [900, 0]},
+     "CircleCollider": {"radius": 0.01, "offset": [9000, 0]},
      "BoxCollider": {"size": [50, 0]}, "PolygonCollider": {}}])");
   stage.Wait(1);
   EXPECT_NEAR(stage.Get<RigidBody>("Light").velocity.x, 150, 1);

@@ -36,6 +36,21 @@ bool IsSimplePiece(const Polygon& outline) {
   return true;
 }
 
+/// Filled in by hand: the solver's own setter seeks a hull, and aborts on corners almost in line.
+b2PolygonShape ToSolver(const Polygon& piece) {
+  b2PolygonShape shape;
+  shape.m_centroid = ToSolver(piece.Centroid());
+  shape.m_count = static_cast<int>(piece.EdgeCount());
+  const bool isClockwise = piece.SignedArea() < 0;
+  for (int i = 0; i < shape.m_count; ++i) {
+    auto [from, to] = piece.Edge(isClockwise ? shape.m_count - 1 - i : i);
+    if (isClockwise) std::swap(from, to);
+    shape.m_vertices[i] = ToSolver(from);
+    shape.m_normals[i] = ToSolver(glm::normalize(Vec2(to.y - from.y, from.x - to.x)));
+  }
+  return shape;
+}
+
 /// A solid collider in its body's frame, in metres.
 struct Part {
   Ref<Collider> collider;
@@ -51,6 +66,32 @@ struct Part {
            friction == other.friction && bounce == other.bounce &&
            std::ranges::equal(points, other.points, isNear);
   }
+};
+
+/// How a body's shapes spread its mass. The solver's own sum is not used: it aborts when rounding
+/// leaves a small shape far from the body's origin without inertia.
+class Spread {
+ public:
+  void Add(const b2Shape& shape) {
+    b2MassData piece;
+    shape.ComputeMass(&piece, 1);
+    area_ += piece.mass;
+    moment_ += FromSolver(piece.center) * piece.mass;
+    inertia_ += piece.I;
+  }
+
+  b2MassData Weighing(float mass) const {
+    if (area_ == 0) return {mass, b2Vec2_zero, 0};
+    constexpr float kAboveRounding = 1.001f;
+    const Vec2 center = moment_ / area_;
+    const float inertia = std::max(inertia_ / area_, kAboveRounding * glm::dot(center, center));
+    return {mass, ToSolver(center), mass * inertia};
+  }
+
+ private:
+  float area_ = 0;
+  Vec2 moment_;
+  float inertia_ = 0;  // About the body's origin.
 };
 
 Collider& ColliderOf(b2Fixture* fixture) {
@@ -126,6 +167,7 @@ class Simulation::Proxy {
   void RebuildFixtures() {
     while (b2Fixture* fixture = body_->GetFixtureList()) body_->DestroyFixture(fixture);
     parts_ = std::move(wantedParts_);
+    spread_ = {};
     for (const Part& part : parts_) {
       if (part.radius > 0) {
         b2CircleShape circle;
@@ -140,36 +182,26 @@ class Simulation::Proxy {
 
   bool AddPiece(const Part& part, const Polygon& outline) {
     if (!IsSimplePiece(outline)) return false;
-    std::vector<b2Vec2> corners;
-    for (Vec2 point : outline.Points()) corners.push_back(ToSolver(point));
-    b2PolygonShape polygon;
-    polygon.Set(corners.data(), static_cast<int>(corners.size()));
-    AddFixture(part, polygon);
+    AddFixture(part, ToSolver(outline));
     return true;
   }
 
   void AddFixture(const Part& part, const b2Shape& shape) {
     b2FixtureDef definition;
     definition.shape = &shape;
-    definition.density = 1;
     definition.friction = part.friction;
     definition.restitution = part.bounce;
     definition.userData.pointer = reinterpret_cast<std::uintptr_t>(&part);
     body_->CreateFixture(&definition);
+    spread_.Add(shape);
   }
 
   void PushMotion(RigidBody& source) {
     body_->SetType(ToSolver(source.Type()));
     body_->SetFixedRotation(source.isRotationFrozen);
 
-    // The shape says how the mass is spread, and the body how much there is.
-    b2MassData spread;
-    body_->ResetMassData();
-    body_->GetMassData(&spread);
-    const float mass = std::max(source.mass, kLeastMass);
-    const bool canSpin = spread.mass > 0 && !source.isRotationFrozen;
-    const b2MassData scaled{mass, spread.center, canSpin ? spread.I * mass / spread.mass : 0};
-    body_->SetMassData(&scaled);
+    const b2MassData mass = spread_.Weighing(std::max(source.mass, kLeastMass));
+    body_->SetMassData(&mass);
 
     const std::optional<Vec2>& destination = source.destination_;
     const Vec2 velocity =
@@ -192,6 +224,7 @@ class Simulation::Proxy {
   const float scale_;
   b2Body* body_;
   std::vector<Part> parts_, wantedParts_;
+  Spread spread_;
   /// The node's pose when the two last agreed.
   Vec3 pose_;
   b2Vec2 startPosition_{0, 0};
