@@ -12,6 +12,8 @@ namespace orlo {
 namespace {
 
 constexpr float kColorSeconds = 1;
+/// Tweens between asking for a piece of memory and needing it.
+constexpr std::size_t kLookAhead = 6;
 
 /// One of a node's vectors, as a tween reads and writes it.
 struct Property {
@@ -68,7 +70,6 @@ class Motion : public detail::TweenOptions {
 
   bool IsLive() const { return !isStopped_ && node; }
   bool IsAwake() const { return IsLive() && node->IsActiveInHierarchy(); }
-  bool IsStarted() const { return isStarted_; }
   void Stop() { isStopped_ = true; }
   /// Whether it has to be the only running one of its kind on its node.
   virtual bool IsExclusive() const { return false; }
@@ -130,10 +131,12 @@ class PoseMotion : public Motion {
   Vec3 written_, drift_;
 };
 
-/// Callbacks add and stop tweens at any moment, so only `Sweep` ever removes one.
+/// Callbacks add and stop tweens at any moment, so only the tick ever removes one.
 struct Motions {
   std::vector<std::unique_ptr<Motion>> all;
   std::unordered_multimap<const Node*, Motion*> byNode;
+  /// Where in `all` those begin that no tick has seen yet.
+  std::size_t firstNew = 0;
 
   Motion& Add(std::unique_ptr<Motion> motion) {
     byNode.emplace(motion->key, motion.get());
@@ -153,14 +156,10 @@ struct Motions {
     });
   }
 
-  void Sweep() {
-    std::erase_if(all, [this](const std::unique_ptr<Motion>& motion) {
-      if (motion->IsLive()) return false;
-      auto entry = byNode.equal_range(motion->key).first;
-      while (entry->second != motion.get()) ++entry;
-      byNode.erase(entry);
-      return true;
-    });
+  void Unindex(const Motion& motion) {
+    auto entry = byNode.equal_range(motion.key).first;
+    while (entry->second != &motion) ++entry;
+    byNode.erase(entry);
   }
 };
 
@@ -205,6 +204,14 @@ void Motion::Step() {
   isReturning_ = loop == LoopType::PingPong && !isReturning_;
   elapsed_ = std::clamp<double>(elapsed_ - time, 0, std::max(time, 0.0f));
   onComplete();
+}
+
+/// Asks for memory ahead of its use. Any address will do, also that of a node that is gone.
+void Prefetch(const void* object, std::size_t size) {
+  constexpr std::size_t kCacheLine = 64;
+  for (std::size_t at = 0; at < size; at += kCacheLine) {
+    __builtin_prefetch(static_cast<const char*>(object) + at);
+  }
 }
 
 TweenSetup<> StartPose(Node& node, Property property, Aim aim, Axes axes) {
@@ -300,20 +307,32 @@ int Tween::Count(const Node& node) {
 }
 
 void Tween::Tick() {
-  const std::vector<std::unique_ptr<Motion>>& all = motions->all;
+  std::vector<std::unique_ptr<Motion>>& all = motions->all;
   const std::size_t count = all.size();  // What the callbacks start waits for the next tick.
 
   // Those without a delay start first, so that a tween they replace takes no further step.
-  for (std::size_t i = 0; i < count; ++i) {
+  for (std::size_t i = motions->firstNew; i < count; ++i) {
     Motion& motion = *all[i];
-    if (motion.IsStarted() || motion.delay > 0 || !motion.IsAwake()) continue;
-    Guarded(*motion.node, [&] { motion.Start(); });
+    if (motion.delay <= 0 && motion.IsAwake()) Guarded(*motion.node, [&] { motion.Start(); });
   }
+
+  // One walk both steps and weeds, since with many tweens reaching each costs more than its step.
+  std::size_t kept = 0;
   for (std::size_t i = 0; i < count; ++i) {
+    if (i + 2 * kLookAhead < count) {
+      Prefetch(all[i + 2 * kLookAhead].get(), sizeof(PoseMotion));
+      Prefetch(all[i + kLookAhead]->key, sizeof(Node));
+    }
     Motion& motion = *all[i];
     if (motion.IsAwake()) Guarded(*motion.node, [&] { motion.Advance(); });
+    if (motion.IsLive()) {
+      std::swap(all[kept++], all[i]);
+    } else {
+      motions->Unindex(motion);
+    }
   }
-  motions->Sweep();
+  all.erase(all.begin() + kept, all.begin() + count);
+  motions->firstNew = kept;
 }
 
 }  // namespace orlo
