@@ -139,6 +139,7 @@ TEST_F(Touches, EveryWayOfLosingTheFingerEndsItsDrag) {
   const std::pair<std::function<void()>, std::vector<std::string>> endings[] = {
       {[this] { stage.Cancel(); }, {"down A", "up A"}},
       {[this] { stage.SetFocus(false), stage.SetFocus(true); }, {"down A", "up A", "outside"}},
+      {[this] { touch->CancelTouches(); }, {"down A", "up A", "outside"}},
       {[this] { touch->RemoveAllWatchObject(); }, {"down A", "outside A"}},
       {[this] { touch->SetIsWait(false); }, {"down A", "outside"}}};
   for (const auto& [end, expected] : endings) {

@@ -1,5 +1,7 @@
 #include "framework/input/touchable_object_controller.h"
 
+#include <set>
+
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
@@ -114,6 +116,14 @@ void TouchableObjectController::AddMovingObjectToList(const Node& obj) {
 void TouchableObjectController::ClearMoovingList() {
   list_touched_objects.clear();
   list_moving_objects.clear();
+}
+
+void TouchableObjectController::CancelTouches() {
+  std::set<int> fingers;
+  for (const WatchList* held : {&list_touched_objects, &list_moving_objects}) {
+    for (const WatchRecord& record : *held) fingers.insert(record->TouchFingerId);
+  }
+  for (const int finger : fingers) Release(std::nullopt, finger) ? OnTouchUp() : OnTouchUpOutside();
 }
 
 void TouchableObjectController::SetIsWait(bool wait) {

@@ -68,6 +68,8 @@ class TouchableObjectController : public Component {
   void AddMovingObjectToList(const Node& obj);
   /// Forgets every press and drag, and tells nobody.
   void ClearMoovingList();
+  /// Ends every press and drag as a cancelled touch does: each object is told, and none clicks.
+  void CancelTouches();
 
   /// While it waits it polls nothing. Setting either value forgets every press and drag.
   bool IsWait() const { return isWait; }

@@ -23,7 +23,6 @@ void MegaWin_General::Describe(TypeBuilder<MegaWin_General>& type) {
 void MegaWin_General::OnStart() {
   SpriteTexturesController::ChangeSpriteRenderTexture(*spriteStar);
   SpriteTexturesController::ChangeSkeletonTexture(*skeletonAnimation);
-  SpriteTexturesController::ChangeTexturesAllChild(*particleGO, false);
   SetShown(false);
 }
 

@@ -72,9 +72,9 @@ void PopUp_Controller::Show() {
 void PopUp_Controller::ShowStart() {
   state_ = State::Shown;
   node().SetActive(true);
-  Script_GamesMainTouchableController->script_TouchableObjectController->SetIsWait(true);
-  // A finger that was still down at the end of the last hide was never seen to leave.
-  scritp_TouchableObjectController->ClearMoovingList();
+  // A waiting controller would never see the finger leave what it holds now.
+  SceneTouch().CancelTouches();
+  SceneTouch().SetIsWait(true);
   OnPopUpHide = nullptr;
   Clock::SetScale(0);
   PlaySoundShow();
@@ -138,6 +138,7 @@ void PopUp_Controller::Hide() {
 }
 
 void PopUp_Controller::RemoveButtonEvent() {
+  scritp_TouchableObjectController->CancelTouches();
   scritp_TouchableObjectController->RemoveAllWatchObject();
   scritp_TouchableObjectController->OnTouchDownOutside = nullptr;
 }
@@ -154,12 +155,16 @@ void PopUp_Controller::HideStartTween() {
 void PopUp_Controller::OnHideComplete() {
   ResumeGame();
   OnPopUpHide(*this);
-  Script_GamesMainTouchableController->script_TouchableObjectController->SetIsWait(false);
+  SceneTouch().SetIsWait(false);
   if (popupHideAction == POPUP_HIDE_ACTION::SetInactive) {
     node().SetActive(false);
   } else {
     Destroy(node());
   }
+}
+
+TouchableObjectController& PopUp_Controller::SceneTouch() const {
+  return *Script_GamesMainTouchableController->script_TouchableObjectController;
 }
 
 float PopUp_Controller::OffscreenY() const {

@@ -79,6 +79,7 @@ class PopUp_Controller : public Component {
   enum class State { Hidden, Waiting, Shown, Hiding };
 
   void OnTouchDownOutside();
+  TouchableObjectController& SceneTouch() const;
   /// The y at which the panel is just out of view.
   float OffscreenY() const;
   void ResumeGame();
