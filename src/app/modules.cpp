@@ -2,6 +2,7 @@
 
 #include "framework/module.h"
 #include "levels/common/module.h"
+#include "levels/level01/module.h"
 #include "media/module.h"
 #include "shell/module.h"
 
@@ -12,6 +13,7 @@ void RegisterModules() {
   RegisterMedia();
   RegisterLevelsCommon();
   RegisterShell();
+  RegisterLevel01();
 }
 
 }  // namespace orlo
