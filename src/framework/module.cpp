@@ -3,11 +3,15 @@
 #include "framework/input/buttons_main.h"
 #include "framework/input/object_size_getter.h"
 #include "framework/input/touchable_object_controller.h"
+#include "framework/input/ui_scroll_bar_controller.h"
+#include "framework/input/ui_scroll_controller.h"
 
 namespace orlo {
 
 void RegisterFramework() {
   Types::Add<ButtonsMain, GamesTouchableObject, objectSizeGetter, TouchableObjectController>();
+  Types::Add<UIScrollBarController, UIScrollBarSlider, UIScrollController, UIScrollItem,
+             UIScrollView>();
 }
 
 }  // namespace orlo
