@@ -3,6 +3,7 @@
 #include "framework/module.h"
 #include "levels/common/module.h"
 #include "levels/level01/module.h"
+#include "levels/level03/module.h"
 #include "media/module.h"
 #include "shell/module.h"
 
@@ -14,6 +15,7 @@ void RegisterModules() {
   RegisterLevelsCommon();
   RegisterShell();
   RegisterLevel01();
+  RegisterLevel03();
 }
 
 }  // namespace orlo

@@ -29,10 +29,11 @@ void RippleRenderer::OnCreate() {
   MeshRenderer::OnCreate();
   mesh = std::make_shared<Mesh>();
   for (int ring = 0; ring <= kRings; ++ring) {
-    // As on a globe, the rings crowd towards the edge.
-    const Vec2 radii = size / 2.0f * std::sin(Radians(90.0f * ring / kRings));
+    const Vec2 latitude = Direction(90 - 90.0f * ring / kRings);
+    const Vec2 radii = size / 2.0f * latitude.x;
+    const float height = size.y / 4 * latitude.y;
     for (int spoke = 0; spoke < kSpokes; ++spoke) {
-      mesh->vertices.emplace_back(Direction(360.0f * spoke / kSpokes) * radii, 0);
+      mesh->vertices.emplace_back(Direction(360.0f * spoke / kSpokes) * radii, height);
       if (ring == 0) continue;
       const int here = ring * kSpokes + spoke;
       const int next = ring * kSpokes + (spoke + 1) % kSpokes;

@@ -21,7 +21,7 @@ class RippleRenderer : public MeshRenderer {
     float power = 0;
   };
 
-  /// Read once, to make the mesh.
+  /// Read once, to make the mesh: a shallow dome that bulges along the node's z axis.
   Vec2 size{100};
   /// How far a ring has spread when its mark is gone.
   float reach = 100;
