@@ -5,17 +5,19 @@
 namespace orlo {
 namespace {
 
-constexpr int kSpokes = 64;
-constexpr int kRings = 18;
+constexpr int kSpokes = 80;
+constexpr int kRings = 24;
 
 /// A ring's thickness, as a share of its reach.
-constexpr float kRingWidth = 0.07f;
+constexpr float kRingWidth = 0.05f;
 /// How bright a mark makes its ring, the inside of that, and the bubble's edge.
-constexpr float kRingLight = 1.1f;
-constexpr float kInsideLight = 0.25f;
+constexpr float kRingLight = 0.9f;
+constexpr float kInsideLight = 0.15f;
 constexpr float kEdgeLight = 1.2f;
 /// The edge's light falls off as this power of the distance from the middle.
 constexpr float kEdgeFalloff = 12;
+/// All light ends within this outermost share of the radius, which keeps the outline smooth.
+constexpr float kFeather = 0.025f;
 
 }  // namespace
 
@@ -54,7 +56,8 @@ void RippleRenderer::Draw(Canvas& canvas) {
 }
 
 float RippleRenderer::LightAt(Vec2 point) const {
-  const float edge = kEdgeLight * std::pow(glm::length(2.0f * point / size), kEdgeFalloff);
+  const float outwards = glm::length(2.0f * point / size);
+  const float edge = kEdgeLight * std::pow(outwards, kEdgeFalloff);
   float light = 0;
   for (const Mark& mark : marks) {
     const float beyondRing = glm::distance(point, Vec2(mark.point)) / reach - (1 - mark.strength);
@@ -63,7 +66,7 @@ float RippleRenderer::LightAt(Vec2 point) const {
     light +=
         mark.strength * (edge + kRingLight * onRing + kInsideLight * (widths < 0 ? 1 : onRing));
   }
-  return Clamp01(light);
+  return Clamp01(light) * Clamp01((1 - outwards) / kFeather);
 }
 
 }  // namespace orlo
