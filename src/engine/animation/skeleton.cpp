@@ -46,7 +46,8 @@ void Skeleton::Describe(TypeBuilder<Skeleton>& type) {
       .Field("skin", &Skeleton::skin)
       .Field("animation", &Skeleton::animation)
       .Field("loop", &Skeleton::loop)
-      .Field("timeScale", &Skeleton::timeScale);
+      .Field("timeScale", &Skeleton::timeScale)
+      .Field("isUnscaled", &Skeleton::isUnscaled);
 }
 
 Skeleton::Skeleton() = default;
@@ -303,7 +304,8 @@ void Skeleton::Tick() {
   for (std::size_t i = 0, count = skeletons->size(); i < count; ++i) {
     Skeleton* skeleton = (*skeletons)[i].get();
     if (!skeleton || !skeleton->IsRunning() || !skeleton->rig) continue;
-    Guarded(*skeleton, [&] { skeleton->Advance(Clock::Delta()); });
+    const float seconds = skeleton->isUnscaled ? Clock::UnscaledDelta() : Clock::Delta();
+    Guarded(*skeleton, [&] { skeleton->Advance(seconds); });
   }
 }
 

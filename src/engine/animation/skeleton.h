@@ -94,7 +94,7 @@ class Skeleton : public Renderer {
   Event<const Playback&> completed;
   Event<const Playback&, const AnimationEvent&> eventReached;
 
-  /// The scene's fields. All but `timeScale` are read once, at first use.
+  /// The scene's fields. Those before `timeScale` are read once, at first use.
   std::shared_ptr<const Rig> rig;
   std::string skin;
   /// Plays on track 0 from the start.
@@ -102,6 +102,8 @@ class Skeleton : public Renderer {
   bool loop = true;
   /// Multiplies the speed of every track.
   float timeScale = 1;
+  /// It plays on while the game is paused.
+  bool isUnscaled = false;
 
  private:
   friend class BoneLink;
