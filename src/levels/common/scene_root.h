@@ -31,6 +31,8 @@ class GamesMainTouchableController : public Component {
 
   /// The device's back key; also while a pop-up is open.
   virtual void OnEscapeClick() {}
+  /// The settings have changed the language; what shows words must show them anew.
+  virtual void OnLanguageChange() {}
 
   void OnCreate() override { instance = this; }
   void OnStart() override;

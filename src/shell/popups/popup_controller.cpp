@@ -38,7 +38,7 @@ void PopUp_Controller::OnStart() {
   SpriteTexturesController::ChangeTexturesAllChild(node(), false);
   if (buttonClose) {
     buttonClose->node().SetActive(false);
-    buttonClose->OnButtonsMainAction = {this, [this](ButtonsMain&) { OnButtonCloseClick(); }};
+    Bind(*buttonClose, &PopUp_Controller::OnButtonCloseClick);
   }
   TouchableObjectController& touch = *scritp_TouchableObjectController;
   touch.OnTouchDown = {&touch, &TouchableObjectController::SendTouchDown};
@@ -161,6 +161,16 @@ void PopUp_Controller::OnHideComplete() {
   } else {
     Destroy(node());
   }
+}
+
+void PopUp_Controller::Watch(std::initializer_list<Ref<ButtonsMain>> buttons) {
+  for (const Ref<ButtonsMain>& button : buttons) {
+    scritp_TouchableObjectController->AddWatchObject(*button);
+  }
+}
+
+void PopUp_Controller::PlaySoundTap() {
+  AudioController::Instance().PlaySoundEffect(SOUND_TYPE::Button_Tap);
 }
 
 TouchableObjectController& PopUp_Controller::SceneTouch() const {

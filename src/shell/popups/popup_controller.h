@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "engine/base/run_long.h"
 #include "engine/render/sprite_renderer.h"
 #include "framework/input/buttons_main.h"
@@ -74,6 +76,16 @@ class PopUp_Controller : public Component {
   virtual void HideStartTween();
   virtual void OnHideStart() {}
   virtual void OnHideComplete();
+
+  // For a pop-up's own buttons.
+  template <class Self>
+  void Bind(ButtonsMain& button, void (Self::*onClick)()) {
+    auto* self = static_cast<Self*>(this);
+    button.OnButtonsMainAction = {this, [self, onClick](ButtonsMain&) { (self->*onClick)(); }};
+  }
+  /// Until the next hide.
+  void Watch(std::initializer_list<Ref<ButtonsMain>> buttons);
+  static void PlaySoundTap();
 
  private:
   enum class State { Hidden, Waiting, Shown, Hiding };

@@ -1,6 +1,8 @@
 #include "shell/popups/popup_rate_app.h"
 
+#include "engine/scene/describe.h"
 #include "levels/common/stored_values.h"
+#include "media/localization.h"
 
 namespace orlo {
 namespace {
@@ -21,6 +23,63 @@ int Counter(const char* key) {
 }
 
 }  // namespace
+
+void PopUp_RateApp::Describe(TypeBuilder<PopUp_RateApp>& type) {
+  using Self = PopUp_RateApp;
+  type.Base<PopUp_Controller>()
+      .Field("descriptionTxt", &Self::descriptionTxt)
+      .Field("rateBtnTxt", &Self::rateBtnTxt)
+      .Field("remindBtnTxt", &Self::remindBtnTxt)
+      .Field("declideBtnTxt", &Self::declideBtnTxt)
+      .Field("rateBtn", &Self::rateBtn)
+      .Field("remindBtn", &Self::remindBtn)
+      .Field("declideBtn", &Self::declideBtn);
+}
+
+// The prompt.
+
+void PopUp_RateApp::Init() {
+  Bind(*rateBtn, &PopUp_RateApp::OnRate);
+  Bind(*remindBtn, &PopUp_RateApp::OnRemind);
+  Bind(*declideBtn, &PopUp_RateApp::OnDeclide);
+}
+
+void PopUp_RateApp::OnShowStart() {
+  descriptionTxt->text = Localization::getLocalizedString("PopUpRate_Description");
+  rateBtnTxt->text = Localization::getLocalizedString("PopUpRate_ButtonRate");
+  remindBtnTxt->text = Localization::getLocalizedString("PopUpRate_ButtonRemind");
+  declideBtnTxt->text = Localization::getLocalizedString("PopUpRate_ButtonDeclie");
+}
+
+void PopUp_RateApp::AddButtonEvent() {
+  PopUp_Controller::AddButtonEvent();
+  Watch({rateBtn, remindBtn, declideBtn});
+}
+
+void PopUp_RateApp::OnButtonCloseClick() {
+  SetCurEventsUntilPrompt(0);
+  PopUp_Controller::OnButtonCloseClick();
+}
+
+void PopUp_RateApp::OnRate() {
+  PlaySoundTap();
+  OnPopUpHide = OnPopUpRateApply;
+  Hide();
+}
+
+void PopUp_RateApp::OnRemind() {
+  PlaySoundTap();
+  SetCurEventsUntilPrompt(0);
+  Hide();
+}
+
+void PopUp_RateApp::OnDeclide() {
+  PlaySoundTap();
+  SetIsRateNotShow(true);
+  Hide();
+}
+
+// The counters.
 
 void PopUp_RateApp::AddEventsPrompt() {
   if (IsRateNotShow() || CurUsesUntilPrompt() < needUsesUntilPrompt) return;

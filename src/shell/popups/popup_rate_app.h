@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/label.h"
 #include "shell/popups/popup_controller.h"
 
 namespace orlo {
@@ -8,6 +9,11 @@ namespace orlo {
 /// the first run, then at the second won level, and from then on at every sixth.
 class PopUp_RateApp : public PopUp_Controller {
  public:
+  static void Describe(TypeBuilder<PopUp_RateApp>& type);
+
+  /// Raised once the rate button has hidden the prompt.
+  actionPopUpEvent OnPopUpRateApply;
+
   /// Counts a won level.
   static void AddEventsPrompt();
   /// Whether the prompt is due. A yes starts the count anew, whether or not it is then shown.
@@ -21,6 +27,21 @@ class PopUp_RateApp : public PopUp_Controller {
   static void SetCurEventsUntilPrompt(int events);
   static int CurUsesUntilPrompt();
   static int NeedEventsUntilPrompt();
+
+ private:
+  void Init() override;
+  void OnShowStart() override;
+  void AddButtonEvent() override;
+  void OnBackKey() override { OnButtonCloseClick(); }
+  /// Starts the count anew, which a touch beside the panel does not.
+  void OnButtonCloseClick() override;
+
+  void OnRate();
+  void OnRemind();
+  void OnDeclide();
+
+  Ref<Label> descriptionTxt, rateBtnTxt, remindBtnTxt, declideBtnTxt;
+  Ref<ButtonsMain> rateBtn, remindBtn, declideBtn;
 };
 
 }  // namespace orlo
