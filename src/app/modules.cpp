@@ -3,6 +3,7 @@
 #include "framework/module.h"
 #include "levels/common/module.h"
 #include "levels/level01/module.h"
+#include "levels/level02/module.h"
 #include "levels/level03/module.h"
 #include "media/module.h"
 #include "shell/module.h"
@@ -15,6 +16,7 @@ void RegisterModules() {
   RegisterLevelsCommon();
   RegisterShell();
   RegisterLevel01();
+  RegisterLevel02();
   RegisterLevel03();
 }
 
