@@ -10,8 +10,11 @@ namespace {
 
 /// What a level has besides its "Level_NN_General".
 constexpr std::pair<GAME_LIST, const char*> kFurtherAtlases[] = {
-    {GAME_LIST::Level_04, "Level_04_Planets"},   {GAME_LIST::Level_05, "Level_05_Bg"},
-    {GAME_LIST::Level_05, "Level_05_Robots"},    {GAME_LIST::Level_06, "Level_06_Constellations"},
+    {GAME_LIST::Level_03, "Level_03_Space"},
+    {GAME_LIST::Level_04, "Level_04_Planets"},
+    {GAME_LIST::Level_05, "Level_05_Bg"},
+    {GAME_LIST::Level_05, "Level_05_Robots"},
+    {GAME_LIST::Level_06, "Level_06_Constellations"},
     {GAME_LIST::Level_09, "Level_09_Buildings"},
 };
 
