@@ -82,6 +82,14 @@ TEST(Text, ArabicJoinsAndRunsRightToLeftAndHindiFormsConjuncts) {
   EXPECT_LT(WidthOf("क्ष"), 0.8f * (WidthOf("क") + WidthOf("ष")));
 }
 
+TEST(Text, TwoCentredLinesShareTheWordsEvenly) {
+  const float eightWords = TextLayout({.text = "la la la la la la la la"}).Bounds().width;
+  const Rect lines =
+      TextLayout({.text = "la la la la la la la la", .box = {0.95f * eightWords, 0}}).Bounds();
+  EXPECT_LT(lines.width, 0.6f * eightWords);
+  EXPECT_NEAR(lines.Center().x, 0, 1);
+}
+
 TEST(Text, EveryScriptHasItsGlyphsAndShrinksIntoItsBox) {
   for (const std::string word :
        {"Stern ", "звезда ", "星星", "ほし", "별 ", "نجمة ", "তারা ", "तारा "}) {

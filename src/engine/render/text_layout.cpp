@@ -63,6 +63,7 @@ TextLayout::TextLayout(const TextStyle& style) : style_(style), pango_(std::make
 
   float fontSize = std::max(style.fontSize, 1.0f);
   while (!LayOut(fontSize) && fontSize > kSmallestFontSize) fontSize *= kShrinkStep;
+  if (style.align == TextAlign::Center && style.box.x > 0) BalanceTwoLines();
 }
 
 TextLayout::~TextLayout() = default;
@@ -90,8 +91,23 @@ bool TextLayout::LayOut(float fontSize) {
   return fits(pango_->lines.width, style_.box.x) && fits(pango_->lines.height, style_.box.y);
 }
 
+void TextLayout::BalanceTwoLines() {
+  PangoLayout* layout = pango_->layout;
+  const auto hasTwoLines = [=] { return pango_layout_get_line_count(layout) == 2; };
+  if (!hasTwoLines()) return;
+  float width = style_.box.x;
+  // Two single words never wrap further, hence the limit.
+  for (; width > style_.box.x / 2; width *= kShrinkStep) {
+    pango_layout_set_width(layout, ToPango(width * kShrinkStep));
+    if (!hasTwoLines()) break;
+  }
+  pango_layout_set_width(layout, ToPango(width));
+  LayOut(fontSize_);
+}
+
 Vec2 TextLayout::Origin() const {
-  const float width = style_.box.x > 0 ? style_.box.x : pango_->lines.width;
+  const float width = style_.box.x > 0 ? pango_layout_get_width(pango_->layout) / float{PANGO_SCALE}
+                                       : pango_->lines.width;
   return {width * static_cast<float>(style_.align) / 2,
           pango_->lines.Center().y - kOpticalDrop * fontSize_};
 }

@@ -47,6 +47,8 @@ class TextLayout {
   struct Pango;
 
   bool LayOut(float fontSize);
+  /// Wraps earlier, so that a caption does not end in one lone word.
+  void BalanceTwoLines();
   Vec2 Origin() const;
 
   TextStyle style_;
