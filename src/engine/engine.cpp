@@ -1,5 +1,9 @@
 #include "engine/engine.h"
 
+#if __has_include(<malloc.h>)
+#include <malloc.h>
+#endif
+
 #include "engine/animation/skeleton.h"
 #include "engine/animation/tween.h"
 #include "engine/audio/audio.h"
@@ -23,6 +27,15 @@ namespace {
 RunLong<std::filesystem::path> dataFolder;
 RunLong<bool> isQuitting;
 
+/// A decoded atlas is freed as soon as it is uploaded. Left alone, the allocator learns to keep
+/// blocks of that size, which costs some 30 MB in a scene with several atlases.
+void ReturnLargeBlocksWhenFreed() {
+#ifdef M_MMAP_THRESHOLD
+  constexpr int kLargeBlockBytes = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+#endif
+}
+
 void RunOverlayPass() {
   World::RunStarts();  // What was made in this tick is set up before it is seen.
   Overlay::Clear();
@@ -32,6 +45,7 @@ void RunOverlayPass() {
 }  // namespace
 
 Engine::Engine(const Options& options) {
+  ReturnLargeBlocksWhenFreed();
   ResetRunLongState();
   RegisterEngineTypes();
   Resources::SetFolders(options.contentFolders);
