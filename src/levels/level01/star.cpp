@@ -49,6 +49,7 @@ void Level_01_StarShine::Hide() {
 
 void Level_01_StarNumber::Describe(TypeBuilder<Level_01_StarNumber>& type) {
   type.Field("label_FontNumber", &Level_01_StarNumber::label_FontNumber)
+      .Field("badge", &Level_01_StarNumber::badge)
       .Field("starColorArr", &Level_01_StarNumber::starColorArr);
 }
 
@@ -62,7 +63,10 @@ float Level_01_StarNumber::FontSize() {
   return fontSize;
 }
 
-void Level_01_StarNumber::SetSize(float sizeK) { label_FontNumber->fontSize = FontSize() * sizeK; }
+void Level_01_StarNumber::SetSize(float sizeK) {
+  label_FontNumber->fontSize = FontSize() * sizeK;
+  badge->SetLocalScale(Vec3(sizeK));
+}
 
 void Level_01_StarNumber::SetColorId(int rndColor) {
   label_FontNumber->color = starColorArr.at(rndColor);
@@ -83,7 +87,7 @@ void Level_01_StarNumber::Minimaze(float time) {
       .OnUpdate(this, &Level_01_StarNumber::OnScaleUpdate);
 }
 
-void Level_01_StarNumber::OnScaleUpdate(float val) { label_FontNumber->fontSize = val; }
+void Level_01_StarNumber::OnScaleUpdate(float val) { SetSize(val / FontSize()); }
 
 // The star.
 

@@ -50,6 +50,8 @@ class Level_01_StarNumber : public Component {
   void OnScaleUpdate(float val);
 
   Ref<Label> label_FontNumber;
+  /// The picture behind the digits, which keeps to their size.
+  Ref<Node> badge;
   std::vector<Color> starColorArr;
   int number = kNone;
   /// Negative until it has been read.
