@@ -220,7 +220,9 @@ float Skeleton::DurationOf(std::string_view name) const {
 
 void Skeleton::UseSkin(std::string_view name) {
   const int index = Find(*this, state().rig->skins, "skin", name);
-  if (index != Rig::kNone) figure().skin = index;
+  if (index == Rig::kNone) return;
+  figure().skin = index;
+  skin = name;
 }
 
 void Skeleton::RemovePart(std::string_view slot) {
