@@ -1,0 +1,134 @@
+#include "flight.h"
+#include "levels/level03/station.h"
+#include "media/config_main.h"
+#include "players/plays_to_a_win.h"
+#include "shell/popups/popup_controller.h"
+
+namespace orlo {
+namespace {
+
+/// Lets the player play up to the praise of the present round.
+void FillTheDisplay(Flight& game) {
+  for (int turn = 0; turn < 100 && !game.Display().CheckRoundComplete(); ++turn) {
+    Player::Solve(game, 2.5f);
+  }
+  ASSERT_TRUE(game.Display().CheckRoundComplete());
+}
+
+TEST(Level03, IsWonOnEitherScreenWithAndWithoutVoices) {
+  std::uint64_t seed = 0;
+  for (const glm::ivec2& size : {glm::ivec2(1024, 768), glm::ivec2(1920, 1080)}) {
+    for (const bool hasVoices : {true, false}) {
+      Driver game("Level_03", {.size = size, .seed = ++seed});
+      ConfigMain::SetIsPlayVoice(hasVoices);
+      EXPECT_TRUE(PlaysToAWin(game)) << "seed " << seed;
+      EXPECT_EQ(GamesDifficultyAnalysis::GetRoundPlayCount(), 4);
+      EXPECT_EQ(GamesDifficultyAnalysis::GetLevelDifficulty(), GAME_DIFFICULTY::HARD);
+    }
+  }
+}
+
+TEST(Level03, AStationTakesTheCargoAfterEverySecondRound) {
+  Flight game({.size = {1024, 768}});
+  const Node& ship = game.Ship().node();
+  for (int round = 1; round <= 4; ++round) {
+    SCOPED_TRACE(round);
+    FillTheDisplay(game);
+    const int slots = game.Display().List_PatternTask().size();
+    game.TakeEvents();
+    game.Tap(ship.Position());
+    EXPECT_EQ(game.Heard("Ship_Tap"), 0) << "the ship is out of reach between rounds";
+
+    if (round % 2 == 0) {
+      ASSERT_TRUE(game.WaitUntil([&] { return game.Heard("StationThrow") > 0; }, 30));
+      const Ref<Level_03_Station> station = game.Parallax().GetFrontStation();
+      EXPECT_LT(station->script_objectSizeGetter->ObjectRect().Max().x, 512);
+      EXPECT_LT(glm::distance(Vec2(ship.Position()), Vec2(station->pointShipGO->Position())), 1);
+      EXPECT_EQ(game.Ship().script_ShipFire->particleSystemFire->sizeFactor, 0);
+
+      Level_03_GarbageItem& piece = game.LonePiece();
+      piece.node().SetXY({-300, 0});
+      game.Drag(piece.Center(), {300, -250}, 0.1f);
+      game.Wait(0.1f);
+      EXPECT_GT(piece.script_ItemPhysics->selfRigidBody->velocity.y, 400);
+      EXPECT_TRUE(game.WaitUntil([&] { return !station->node().IsActiveSelf(); }, 15));
+    } else {
+      game.WaitUntil([&] { return game.Heard("Ship_Fly") > 0; }, 15);
+      game.Wait(4);
+    }
+    EXPECT_EQ(game.Heard("StationThrow"), round % 2 == 0 ? std::min(slots, 6) : 0);
+
+    game.Wait(5);
+    EXPECT_EQ(game.Parallax().Paralax_speed_k(), 1);
+    EXPECT_EQ(game.Display().IsShown(), round < 4);
+    EXPECT_EQ(Level_03_General::Instance().IsWon(), round == 4);
+    EXPECT_NEAR(ship.Position().x, round < 4 ? game.Ship().StartPos().x : 512 + 250, 0.1f);
+  }
+}
+
+TEST(Level03, TheBackgroundNeverRunsOut) {
+  Flight game({.size = {2000, 1000}});
+  game.Parallax().SetParalaxSpeed(60);
+  for (int look = 0; look < 100; ++look) {
+    game.Wait(0.1f);
+    for (const auto* layer : World::FindAll<Level_03_ParalaxLayerBack>()) {
+      float width = 0, left = 0;
+      for (const auto& tile : layer->list_Stars) {
+        width += 2 * tile->HalfWidth();
+        left = std::min(left, tile->RightEdge() - 2 * tile->HalfWidth());
+      }
+      ASSERT_LE(left, -691.2f) << layer->node().name;
+      ASSERT_GE(left + width, 691.2f) << layer->node().name;
+      ASSERT_NEAR(layer->getLastSprite().RightEdge(), left + width, 0.5f) << "edge to edge";
+    }
+  }
+}
+
+TEST(Level03, TheTutorialInMidDragLetsGoOfPieceAndShip) {
+  Flight game;
+  Level_03_GarbageItem& piece = game.LonePiece();
+  for (const Node* held : {&piece.node(), &game.Ship().node()}) {
+    const Vec2 grip = held->Position();
+    game.Down(grip);
+    game.Move(grip + Vec2(150, 0));
+    Level_03_General::Instance().OnButtonInfoClick();
+    game.Wait(1);
+    ASSERT_TRUE(*PopUp_Controller::isPopUpOpen);
+    game.Up();
+    game.Tap({-620, -370});
+    game.Wait(2.5f);
+    ASSERT_FALSE(*PopUp_Controller::isPopUpOpen);
+    EXPECT_TRUE(piece.IsDrifting());
+    EXPECT_EQ(game.Parallax().Paralax_speed_k(), 1);
+  }
+  EXPECT_EQ(game.Faults(), std::vector<std::string>());
+}
+
+TEST(Level03, IsStillWonAfterMashing) {
+  for (std::uint64_t seed = 1; seed <= 2; ++seed) {
+    Flight game({.size = {1024, 768}, .seed = seed});
+    Generator toddler(seed);
+    // Clear of the back button.
+    const auto anywhere = [&] { return Vec2(toddler.Range(-360, 512), toddler.Range(-384, 384)); };
+    for (int gesture = 0; gesture < 400 && !Level_03_General::Instance().IsWon(); ++gesture) {
+      const Vec2 at = anywhere();
+      const int finger = toddler.Index(2);
+      if (toddler.Index(4) == 0) game.Tap(at);
+      game.Down(at, finger);
+      game.Move(anywhere(), finger);
+      game.Wait(toddler.Range(0, 0.3f));
+      if (toddler.Index(8) == 0) game.Cancel(finger);
+      if (toddler.Index(8) == 0) game.SetFocus(false), game.SetFocus(true);
+      if (toddler.Index(4) != 0) game.Up(finger);
+      if (gesture % 25 == 0) Player::Solve(game, 3);
+    }
+    EXPECT_TRUE(PlaysToAWin(game)) << "seed " << seed;
+    game.Wait(2);
+    for (const Level_03_GarbageItem* piece : game.Pieces()) {
+      EXPECT_TRUE(piece->script_ItemPhysics->selfCollider->IsEnabled()) << "it hangs in the air";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace orlo
