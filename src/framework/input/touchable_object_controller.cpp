@@ -113,6 +113,10 @@ void TouchableObjectController::AddMovingObjectToList(const Node& obj) {
   if (const WatchRecord record = GetWatchObject(obj)) AddMovingObjectToList(record);
 }
 
+bool TouchableObjectController::IsDragging(const Node& obj) const {
+  return FindRecord(list_moving_objects, &obj) != list_moving_objects.end();
+}
+
 void TouchableObjectController::ClearMoovingList() {
   list_touched_objects.clear();
   list_moving_objects.clear();
@@ -229,6 +233,9 @@ void TouchableObjectController::RemoveMovingObjectFromList(int fingerId,
     const bool isOver = point && isTouched(*point, *record);
     WatchList& released = isOver ? list_untouched_objects : list_untouched_outside_objects;
     if (!Holds(released, record)) released.push_back(record);
+  }
+  for (const WatchList* released : {&list_untouched_objects, &list_untouched_outside_objects}) {
+    for (const WatchRecord& record : *released) record->WasCancelled = !point;
   }
 }
 

@@ -66,6 +66,7 @@ class TouchableObjectController : public Component {
   /// Starts a drag without a press: the next step brings the object under its record's finger.
   void AddMovingObjectToList(const WatchRecord& record);
   void AddMovingObjectToList(const Node& obj);
+  bool IsDragging(const Node& obj) const;
   /// Forgets every press and drag, and tells nobody.
   void ClearMoovingList();
   /// Ends every press and drag as a cancelled touch does: each object is told, and none clicks.

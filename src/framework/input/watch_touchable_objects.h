@@ -72,6 +72,8 @@ struct WatchTouchableObjects {
   Ref<objectSizeGetter> SelfObjectSizeGetter;
 
   int TouchFingerId = 0;
+  /// Its last touch ended without a release, so a drop was not the child's choice.
+  bool WasCancelled = false;
   /// The finger in the world, at the press and at the last drag step.
   Vec3 PointTouchDown, PointPrevPosition;
   /// The object at the press.
