@@ -5,6 +5,7 @@
 #include "levels/level01/module.h"
 #include "levels/level02/module.h"
 #include "levels/level03/module.h"
+#include "levels/level04/module.h"
 #include "media/module.h"
 #include "shell/module.h"
 
@@ -18,6 +19,7 @@ void RegisterModules() {
   RegisterLevel01();
   RegisterLevel02();
   RegisterLevel03();
+  RegisterLevel04();
 }
 
 }  // namespace orlo
