@@ -125,7 +125,7 @@ class Drawing {
     cutout.name = cutout.drawing = name;
     if (element != root()) {
       cutout.part = element.attribute("id").value();
-      cutout.name += '/' + cutout.part;
+      cutout.name = element.attribute("data-name").as_string((name + '/' + cutout.part).c_str());
     }
     cutout.bone = element.attribute("data-bone").value();
     cutout.slot = element.attribute("data-slot").value();

@@ -23,6 +23,7 @@ void Label::Describe(TypeBuilder<Label>& type) {
       .Field("bold", &Label::bold)
       .Field("align", &Label::align)
       .Field("box", &Label::box)
+      .Field("lineSpacing", &Label::lineSpacing)
       .Field("outline", &Label::outline)
       .Field("outlineColor", &Label::outlineColor)
       .Field("language", &Label::language);

@@ -59,6 +59,7 @@ TextLayout::TextLayout(const TextStyle& style) : style_(style), pango_(std::make
   PangoLayout* layout = pango_->layout;
   pango_layout_set_text(layout, style.text.c_str(), -1);
   pango_layout_set_alignment(layout, kAlignments[static_cast<int>(style.align)]);
+  pango_layout_set_spacing(layout, ToPango(style.lineSpacing));
   pango_layout_set_width(layout, style.box.x > 0 ? ToPango(style.box.x) : -1);
 
   float fontSize = std::max(style.fontSize, 1.0f);

@@ -18,6 +18,8 @@ struct TextStyle {
   TextAlign align = TextAlign::Center;
   /// Lines wrap at the width, and the letters shrink until all fits. 0 is no limit.
   Vec2 box;
+  /// Further room between the lines.
+  float lineSpacing = 0;
   float outline = 0;
   Color outlineColor{0.45f, 0.3f, 0.45f, 1};
   /// Chooses between the Chinese, Japanese and Korean forms of shared characters.
