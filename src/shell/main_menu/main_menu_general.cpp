@@ -41,8 +41,7 @@ void MainMenu_General::Describe(TypeBuilder<MainMenu_General>& type) {
       .Field("spriteCaption", &Self::spriteCaption)
       .Field("flagAniation", &Self::flagAniation)
       .Field("list_ButtonsMenu", &Self::list_ButtonsMenu)
-      .Field("list_DecorationObj", &Self::list_DecorationObj)
-      .Method("SetCaption", &Self::SetCaption);
+      .Field("list_DecorationObj", &Self::list_DecorationObj);
 }
 
 void MainMenu_General::OnStart() {

@@ -41,6 +41,7 @@ class MainMenu_General : public GamesMainTouchableController {
 
   void OnStart() override;
   void OnEscapeClick() override;
+  void OnLanguageChange() override { SetCaption(); }
 
  private:
   void SetButtonPos();
