@@ -18,10 +18,13 @@ function(orlo_add_folders pattern)
 endfunction()
 
 # A target that bakes a folder of sources into the build folder of the target's name. It always
-# runs: the baker knows best what has changed.
+# runs: the baker knows best what has changed. In a sanitized build the baker is sanitized too, and
+# passes over what the system libraries keep until exit, as the tests do.
 function(orlo_bake name sources)
   add_custom_target(bake-${name} ALL
-    COMMAND orlo-bake ${CMAKE_CURRENT_SOURCE_DIR}/${sources} ${PROJECT_BINARY_DIR}/${name}
+    COMMAND ${CMAKE_COMMAND} -E env
+            LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/library_leaks.txt:print_suppressions=0
+            $<TARGET_FILE:orlo-bake> ${CMAKE_CURRENT_SOURCE_DIR}/${sources} ${PROJECT_BINARY_DIR}/${name}
     COMMENT "Baking ${name}")
 endfunction()
 
