@@ -1,0 +1,85 @@
+#include "players/monkey.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "driver/driver.h"
+#include "engine/scene/scenes.h"
+#include "players/plays_to_a_win.h"
+
+namespace orlo {
+namespace {
+
+/// A few seeds for each scene, and as many as `ORLO_MONKEY_SEEDS` asks for in a long run:
+///
+///     ORLO_MONKEY_SEEDS=200 ORLO_MONKEY_EVENTS=1300 build/test-monkey
+std::vector<std::uint64_t> Seeds() {
+  const char* asked = std::getenv("ORLO_MONKEY_SEEDS");
+  std::vector<std::uint64_t> seeds(asked ? std::max(1, std::atoi(asked)) : 3);
+  std::iota(seeds.begin(), seeds.end(), 1);
+  return seeds;
+}
+
+long EventsPerSeed() {
+  const char* asked = std::getenv("ORLO_MONKEY_EVENTS");
+  return asked ? std::max(1, std::atoi(asked)) : 600;
+}
+
+class LevelMashed : public testing::TestWithParam<const char*> {};
+
+TEST_P(LevelMashed, IsStillWonFromWhereverTheChildLeftIt) {
+  for (const std::uint64_t seed : Seeds()) {
+    SCOPED_TRACE(seed);
+    Driver game(GetParam(),
+                {.size = seed % 2 ? glm::ivec2(1024, 768) : glm::ivec2(1920, 1080), .seed = seed});
+    Monkey child(game, {.seed = seed});
+    child.Mash(EventsPerSeed());
+    child.LiftAll();
+    EXPECT_EQ(Scenes::ActiveName(), GetParam());
+    EXPECT_TRUE(PlaysToAWin(game));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelMashed,
+                         testing::Values("Level_01", "Level_02", "Level_03", "Level_04"));
+
+/// Wherever the shell is left, something answers a touch, or the game moves on by itself.
+bool HasAWayOn(Driver& game) {
+  return game.WaitUntil(
+      [] { return !Player::Touchables().empty() || Scenes::ActiveName() == "Loading"; }, 10);
+}
+
+/// The buttons of levels that are not built yet lead to the level select, with an error logged.
+std::vector<std::string> UnexpectedFaults(const Driver& game) {
+  std::vector<std::string> faults = game.Faults();
+  std::erase_if(faults,
+                [](const std::string& each) { return each.ends_with("is not in this build"); });
+  return faults;
+}
+
+class ShellMashed : public testing::TestWithParam<const char*> {};
+
+TEST_P(ShellMashed, AlwaysLeavesAWayOnWithTheBackKeyToo) {
+  for (const std::uint64_t seed : Seeds()) {
+    SCOPED_TRACE(seed);
+    Driver game(GetParam(), {.seed = seed});
+    Monkey child(game, {.seed = seed, .sparesTheWayOut = false});
+    for (int spell = 0; spell < 4; ++spell) {
+      child.Mash(EventsPerSeed() / 4);
+      child.LiftAll();
+      EXPECT_TRUE(HasAWayOn(game)) << "in " << Scenes::ActiveName();
+    }
+    EXPECT_EQ(UnexpectedFaults(game), std::vector<std::string>());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shell, ShellMashed,
+                         testing::Values("Loading", "MainMenu", "LevelSelect", "Level_01"));
+
+}  // namespace
+}  // namespace orlo
