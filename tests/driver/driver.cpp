@@ -52,6 +52,13 @@ Driver::Driver(std::string_view scene, const Options& options) : Stage(options) 
   if (!scene.empty()) Open(scene);
 }
 
+std::vector<std::string> Driver::UnexpectedFaults() const {
+  std::vector<std::string> faults = Faults();
+  std::erase_if(faults,
+                [](const std::string& each) { return each.ends_with("is not in this build"); });
+  return faults;
+}
+
 Driver::FrameReport Driver::Frames(int count) {
   const glm::ivec2 size(Screen::WindowSize());
   const RenderTarget target(size.x, size.y);

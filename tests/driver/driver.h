@@ -23,6 +23,10 @@ class Driver : public Stage {
   /// Starts in that scene; with "", in none.
   explicit Driver(std::string_view scene, const Options& options = {});
 
+  /// The faults but one: a button of a level that is not built yet leads to the level select, with
+  /// an error logged.
+  std::vector<std::string> UnexpectedFaults() const;
+
   /// Runs and draws that many ticks, and times them.
   FrameReport Frames(int count);
 

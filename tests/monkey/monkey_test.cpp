@@ -54,14 +54,6 @@ bool HasAWayOn(Driver& game) {
       [] { return !Player::Touchables().empty() || Scenes::ActiveName() == "Loading"; }, 10);
 }
 
-/// The buttons of levels that are not built yet lead to the level select, with an error logged.
-std::vector<std::string> UnexpectedFaults(const Driver& game) {
-  std::vector<std::string> faults = game.Faults();
-  std::erase_if(faults,
-                [](const std::string& each) { return each.ends_with("is not in this build"); });
-  return faults;
-}
-
 class ShellMashed : public testing::TestWithParam<const char*> {};
 
 TEST_P(ShellMashed, AlwaysLeavesAWayOnWithTheBackKeyToo) {
@@ -74,7 +66,7 @@ TEST_P(ShellMashed, AlwaysLeavesAWayOnWithTheBackKeyToo) {
       child.LiftAll();
       EXPECT_TRUE(HasAWayOn(game)) << "in " << Scenes::ActiveName();
     }
-    EXPECT_EQ(UnexpectedFaults(game), std::vector<std::string>());
+    EXPECT_EQ(game.UnexpectedFaults(), std::vector<std::string>());
   }
 }
 
