@@ -9,8 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "driver/driver.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "players/plays_to_a_win.h"
+#include "shell/popups/popup_controller.h"
 
 namespace orlo {
 namespace {
@@ -18,10 +20,13 @@ namespace {
 /// A few seeds for each scene, and as many as `ORLO_MONKEY_SEEDS` asks for in a long run:
 ///
 ///     ORLO_MONKEY_SEEDS=200 ORLO_MONKEY_EVENTS=1300 build/test-monkey
+///
+/// and from another first seed with `ORLO_MONKEY_FIRST_SEED`.
 std::vector<std::uint64_t> Seeds() {
   const char* asked = std::getenv("ORLO_MONKEY_SEEDS");
   std::vector<std::uint64_t> seeds(asked ? std::max(1, std::atoi(asked)) : 3);
-  std::iota(seeds.begin(), seeds.end(), 1);
+  const char* first = std::getenv("ORLO_MONKEY_FIRST_SEED");
+  std::iota(seeds.begin(), seeds.end(), first ? std::atoi(first) : 1);
   return seeds;
 }
 
@@ -48,8 +53,14 @@ TEST_P(LevelMashed, IsStillWonFromWhereverTheChildLeftIt) {
 INSTANTIATE_TEST_SUITE_P(Levels, LevelMashed,
                          testing::Values("Level_01", "Level_02", "Level_03", "Level_04"));
 
-/// Wherever the shell is left, something answers a touch, or the game moves on by itself.
+/// Wherever the shell is left, something answers a touch, or the game moves on by itself. An open
+/// pop-up must shut at a touch beside it, once it has finished opening.
 bool HasAWayOn(Driver& game) {
+  for (int tap = 0; *PopUp_Controller::isPopUpOpen; ++tap) {
+    if (tap == 5) return false;
+    game.Tap(Stage::ToView({Camera::Main()->View().Min() + Vec2(4, 4), 0}));
+    game.WaitUntil([] { return !*PopUp_Controller::isPopUpOpen; }, 1);
+  }
   return game.WaitUntil(
       [] { return !Player::Touchables().empty() || Scenes::ActiveName() == "Loading"; }, 10);
 }
@@ -64,7 +75,7 @@ TEST_P(ShellMashed, AlwaysLeavesAWayOnWithTheBackKeyToo) {
     for (int spell = 0; spell < 4; ++spell) {
       child.Mash(EventsPerSeed() / 4);
       child.LiftAll();
-      EXPECT_TRUE(HasAWayOn(game)) << "in " << Scenes::ActiveName();
+      ASSERT_TRUE(HasAWayOn(game)) << "in " << Scenes::ActiveName() << " after spell " << spell;
     }
     EXPECT_EQ(game.UnexpectedFaults(), std::vector<std::string>());
   }
