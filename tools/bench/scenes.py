@@ -1,0 +1,127 @@
+#!/usr/bin/env python3
+"""Times every scene of a release build, as a table: the tick and the drawn frame headless, how
+fast a level plays without drawing, and, in a real window under Xvfb, the first picture after
+launch and the memory held.
+
+    tools/bench/scenes.py [--build build] [--scenes Level_01,MainMenu]
+
+It needs xvfb-run and xwd (x11-apps) for the window's figures, and leaves them out without.
+The budgets it prints beside each figure are those the game is held to.
+"""
+
+import argparse
+import json
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+
+SCENES = ["Loading", "MainMenu", "LevelSelect", "Level_01", "Level_02", "Level_03", "Level_04"]
+BUDGETS = {"tick median": 0.2, "tick p99": 1.0, "draw median": 10.0, "draw calls": 40,
+           "speed": 50.0, "first picture": 0.5, "resident MiB": 200}
+
+
+class Drive:
+    """The headless driver, one command at a time."""
+
+    def __init__(self, build, scene, size):
+        self.process = subprocess.Popen(
+            [os.path.join(build, "orlo-drive"), "--scene", scene, "--size", size],
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+
+    def __call__(self, command):
+        self.process.stdin.write(command + "\n")
+        self.process.stdin.flush()
+        return json.loads(self.process.stdout.readline())
+
+    def close(self):
+        self.process.stdin.close()
+        self.process.wait()
+
+
+def headless(build, scene):
+    drive = Drive(build, scene, "1280x720")
+    drive("wait 3")
+    frames = drive("frames 300")
+    row = {"tick median": frames["tick_ms"]["median"], "tick p99": frames["tick_ms"]["p99"],
+           "draw median": frames["draw_ms"]["median"], "draw p99": frames["draw_ms"]["p99"],
+           "draw calls": frames["draw_calls"]}
+    if scene.startswith("Level_"):
+        start = drive("wait 0")["t"]
+        began = time.perf_counter()
+        solved = drive("solve 900")
+        row["speed"] = (solved["t"] - start) / (time.perf_counter() - began)
+    drive.close()
+    return row
+
+
+def is_drawn(display):
+    """Whether the screen shows anything but black."""
+    shot = subprocess.run(["xwd", "-root", "-silent", "-display", display],
+                          capture_output=True, check=True).stdout
+    pixels = shot[len(shot) - 1280 * 800 * 4:]
+    return pixels.count(0) < len(pixels) * 0.95
+
+
+def windowed(build, scene):
+    """The first picture and the memory of the game in a 1280x800 window."""
+    display = ":97"
+    server = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
+                              stderr=subprocess.DEVNULL)
+    try:
+        time.sleep(1)
+        with tempfile.TemporaryDirectory() as data:
+            env = dict(os.environ, DISPLAY=display)
+            launched = time.perf_counter()
+            game = subprocess.Popen([os.path.join(build, "orlo"), "--scene", scene, "--size",
+                                     "1280x800", "--data-dir", data], env=env,
+                                    stderr=subprocess.DEVNULL)
+            first = None
+            while time.perf_counter() - launched < 10:
+                if is_drawn(display):
+                    first = time.perf_counter() - launched
+                    break
+            time.sleep(8)
+            with open(f"/proc/{game.pid}/status") as status:
+                fields = dict(line.split(":", 1) for line in status)
+            game.terminate()
+            game.wait()
+        peak = int(fields["VmHWM"].split()[0]) / 1024
+        return {"first picture": first, "resident MiB": peak}
+    finally:
+        server.terminate()
+        server.wait()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--build", default="build")
+    parser.add_argument("--scenes", default=",".join(SCENES))
+    options = parser.parse_args()
+    can_window = shutil.which("Xvfb") and shutil.which("xwd")
+
+    columns = ["tick median", "tick p99", "draw median", "draw p99", "draw calls", "speed",
+               "first picture", "resident MiB"]
+    print("| scene | " + " | ".join(columns) + " |")
+    print("|---" * (len(columns) + 1) + "|")
+    print("| budget | " + " | ".join(str(BUDGETS.get(c, "")) for c in columns) + " |")
+    for scene in options.scenes.split(","):
+        row = headless(options.build, scene)
+        if can_window:
+            row.update(windowed(options.build, scene))
+
+        def cell(column):
+            value = row.get(column)
+            if value is None:
+                return "-"
+            text = f"{value:.3g}" if isinstance(value, float) else str(value)
+            budget = BUDGETS.get(column)
+            missed = budget is not None and (value < budget if column == "speed" else value > budget)
+            return f"**{text}** (over)" if missed else text
+
+        print(f"| {scene} | " + " | ".join(cell(c) for c in columns) + " |", flush=True)
+
+
+if __name__ == "__main__":
+    main()
