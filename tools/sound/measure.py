@@ -139,11 +139,14 @@ def check_play(scene, driver, content, commands):
     # A line that the child cuts short by playing on is only its first syllable or two.
     leads, cut = {}, 0
     for start, end, path in _spans(events, "Voice", len(full)):
-        if end - start < soundfile.info(audio.SOUNDS.parent / f"{path}.opus").frames - audio.samples(0.05):
+        frames = soundfile.info(audio.SOUNDS.parent / f"{path}.opus").frames
+        if end - start < frames - audio.samples(0.05):
             cut += 1
             continue
         leads[f"{path.split('/')[-1]} at {start / RATE:.1f} s"] = (
             audio.loudness(voice[start:end]) - audio.loudness(music[start:end]))
+    if not leads:
+        return ["no line was heard to its end"]
     quietest = min(leads, key=leads.get)
     print(f"voice over music in each whole line: {leads[quietest]:.1f} dB ({quietest}) "
           f"to {max(leads.values()):.1f} dB, median {np.median(list(leads.values())):.1f} dB; "
@@ -170,8 +173,9 @@ def _play(scene, driver, content, commands, folder, silent):
         else:
             shutil.copyfile(clip, into)
     recording = folder / f"{name}.wav"
-    answers = subprocess.run([driver, "--scene", scene, "--content-dir", played, "--record", recording],
-                             input=commands, capture_output=True, encoding="utf-8", check=True).stdout
+    answers = subprocess.run(
+        [driver, "--scene", scene, "--content-dir", played, "--record", recording],
+        input=commands, capture_output=True, encoding="utf-8", check=True).stdout
     events = [(event["t"], event["type"], event.get("path", ""))
               for line in answers.splitlines() for event in json.loads(line).get("events", [])
               if event["type"] in ("audio", "audio_end")]
@@ -183,10 +187,10 @@ def _play(scene, driver, content, commands, folder, silent):
 def _spans(events, kind, length):
     """(start, end, path) of each clip of that kind, in samples."""
     started = {}
-    for t, type, path in events:
+    for t, event, path in events:
         if f"/{kind}/" not in path:
             continue
-        if type == "audio":
+        if event == "audio":
             started[path] = audio.samples(t)
         elif path in started:
             yield started.pop(path), audio.samples(t), path
@@ -264,7 +268,7 @@ def pronounce(clips):
 
 
 def draw_with_sox(clips, folder):
-    """A spectrogram of each clip by sox, up to 8 kHz, and with ImageMagick a sheet of each folder's."""
+    """A spectrogram of each clip by sox, up to 8 kHz; with ImageMagick, a sheet for each folder."""
     folder.mkdir(parents=True, exist_ok=True)
     sheets = {}
     with tempfile.TemporaryDirectory() as scratch:
