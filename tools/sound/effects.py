@@ -63,10 +63,14 @@ def _effect(name, pitch, layers, volume=1, role="event", room=0.1, loop=None):
     x = audio.mix([part for layer in layers for part in _layer(random, loop, **layer)])
     if room:
         x = audio.reverberated(x, wet=room, seconds=0.3 + 2.5 * room)
-    # Below this band a tablet's speaker is silent; above it lies only harshness.
-    x = audio.filtered(audio.filtered(x, "highpass", 90), "lowpass", 7000, order=4)
     if loop:
-        x = _transposed(audio.fold(x, audio.samples(loop)), pitch)
+        x = audio.fold(x, audio.samples(loop))
+    # Below this band a tablet's speaker is silent; above it lies only harshness. A loop is
+    # filtered as a ring, or its start would lack what its end leaves ringing in the filter.
+    x = audio.filtered(x, "highpass", 90, loop=bool(loop))
+    x = audio.filtered(x, "lowpass", 7000, order=4, loop=bool(loop))
+    if loop:
+        x = _transposed(x, pitch)
     else:
         x = audio.trimmed(_transposed(x, pitch), floor=-48)
     in_game = audio.decibels(volume)

@@ -47,6 +47,11 @@ def main():
     action("--spectrograms", metavar="PNG", type=Path, help="draw the clips")
     action("--recording", nargs=2, metavar=("WAV", "ANSWERS"), type=Path,
            help="measure a play, from the driver's recording and its output")
+    action("--sox", metavar="FOLDER", type=Path, help="draw the clips with sox, one picture each")
+    action("--play", metavar="SCENE",
+           help="play a level three times with the built game, and measure its voice and music")
+    parser.add_argument("--build", type=Path, default=audio.ROOT / "build",
+                        help="where the game is built, for --play")
     args = parser.parse_args()
 
     everything = [*voices.clips(), *music.clips(), *effects.clips()]
@@ -65,6 +70,11 @@ def main():
             measure.draw_spectrograms(chosen, args.spectrograms)
         elif args.recording:
             faults = measure.check_recording(*args.recording)
+        elif args.sox:
+            measure.draw_with_sox(chosen, args.sox)
+        elif args.play:
+            faults = measure.check_play(args.play, args.build / "orlo-drive", args.build / "content",
+                                        "solve 300\n")
         else:
             make(chosen, everything, pool, args.force)
     for fault in faults:

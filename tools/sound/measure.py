@@ -3,6 +3,7 @@
 import difflib
 import json
 import re
+import shutil
 import subprocess
 import tempfile
 from functools import cache
@@ -11,7 +12,7 @@ from pathlib import Path
 
 import numpy as np
 import soundfile
-from scipy import signal
+from scipy import ndimage, signal
 
 import audio
 import speech
@@ -87,6 +88,10 @@ def _check_seams(loops):
                                lambda clip: seam_click(_played(clip))).items():
         if click > SEAM_OVER_REST:
             yield f"{name} clicks at its seam: {click:.1f} dB"
+    for name, jump in _survey("jump across the seam over the largest step beside it, dB", loops,
+                              lambda clip: seam_jump(_decoded(clip.path))).items():
+        if jump > SEAM_OVER_REST:
+            yield f"{name} jumps at its seam: {jump:.1f} dB"
 
 
 def seam_click(x):
@@ -95,6 +100,109 @@ def seam_click(x):
     treble = np.abs(audio.filtered(np.roll(audio.mono(x), middle), "highpass", 4000, 4, loop=True))
     seam = np.s_[middle - reach:middle + reach]
     return audio.decibels(treble[seam].max()) - audio.decibels(np.delete(treble, seam).max())
+
+
+def seam_jump(x):
+    """The step from the last sample to the first, over the largest step within 5 ms of the seam."""
+    x, reach = audio.stereo(x), audio.samples(0.005)
+    jump = np.abs(x[0] - x[-1]).max()
+    beside = np.abs(np.diff(np.concatenate([x[-reach:], x[:reach]]), axis=0))
+    beside = np.delete(beside, reach - 1, axis=0)  # the seam's own step
+    return audio.decibels(jump) - audio.decibels(beside.max())
+
+
+def check_play(scene, driver, content, commands):
+    """Plays a scene three times: as it is, with its voices silent, and with only its music.
+
+    The game is deterministic and its mixer adds its sources, so the differences between the
+    recordings are the voices and the effects alone, as they sounded in the play.
+    """
+    plays = {}
+    with tempfile.TemporaryDirectory() as folder:
+        for silent in ((), ("Voice",), ("Voice", "Effects")):
+            plays[silent] = _play(scene, driver, content, commands, Path(folder), silent)
+    (full, events), (unvoiced, events_unvoiced), (music, events_music) = plays.values()
+    if not events == events_unvoiced == events_music:
+        return ["the three plays went differently, so they cannot be compared"]
+    voice, effects = full - unvoiced, unvoiced - music
+    speaking = _sounding(events, "Voice", len(full))
+    print(f"{scene}: {len(full) / RATE:.0f} s played, a voice for {speaking.sum() / RATE:.0f} s, "
+          f"{sum(1 for e in events if e[1] == 'audio' and '/Voice/' in e[2])} lines")
+    near = ndimage.maximum_filter1d(speaking, audio.samples(0.1))  # events come once a frame
+    print(f"voice outside its lines: {audio.decibels(audio.peak(voice[~near])):.1f} dBFS "
+          "(the recordings agree there)")
+
+    lead = audio.loudness(voice[speaking]) - audio.loudness(music[speaking])
+    print(f"while a voice speaks: voice {audio.loudness(voice[speaking]):.1f} LUFS, "
+          f"music {audio.loudness(music[speaking]):.1f} LUFS, "
+          f"effects {audio.loudness(effects[speaking]):.1f} LUFS; voice over music {lead:.1f} dB")
+    # A line that the child cuts short by playing on is only its first syllable or two.
+    leads, cut = {}, 0
+    for start, end, path in _spans(events, "Voice", len(full)):
+        frames = soundfile.info(audio.SOUNDS.parent / f"{path}.opus").frames
+        if end - start < frames - audio.samples(0.05):
+            cut += 1
+            continue
+        leads[f"{path.split('/')[-1]} at {start / RATE:.1f} s"] = (
+            audio.loudness(voice[start:end]) - audio.loudness(music[start:end]))
+    if not leads:
+        return ["no line was heard to its end"]
+    quietest = min(leads, key=leads.get)
+    print(f"voice over music in each whole line: {leads[quietest]:.1f} dB ({quietest}) "
+          f"to {max(leads.values()):.1f} dB, median {np.median(list(leads.values())):.1f} dB; "
+          f"{len(leads)} lines whole, {cut} cut short by the play")
+
+    clipped = int((np.abs(full) >= 32767 / 32768).sum())
+    print(f"peak {audio.decibels(audio.peak(full)):.1f} dBFS, {clipped} samples at full scale")
+    return [fault for fault, found in {
+        "the music is too near the voice": lead < VOICE_OVER_MUSIC,
+        f"the music is too near the voice in {quietest}": leads[quietest] < VOICE_OVER_MUSIC,
+        "the mix clips": clipped > 0}.items() if found]
+
+
+def _play(scene, driver, content, commands, folder, silent):
+    """The recording of a play and the sounds that it reports, with some kinds of clip silenced."""
+    name = "-".join(silent) or "full"
+    played = folder / name
+    shutil.copytree(content, played)
+    for clip in audio.SOUNDS.rglob("*.opus"):
+        into = played / clip.relative_to(audio.SOUNDS.parent)
+        if clip.relative_to(audio.SOUNDS).parts[0] in silent:
+            info = soundfile.info(clip)
+            audio.write_opus(into, np.zeros((info.frames, info.channels)).squeeze(), 16)
+        else:
+            shutil.copyfile(clip, into)
+    recording = folder / f"{name}.wav"
+    answers = subprocess.run(
+        [driver, "--scene", scene, "--content-dir", played, "--record", recording],
+        input=commands, capture_output=True, encoding="utf-8", check=True).stdout
+    events = [(event["t"], event["type"], event.get("path", ""))
+              for line in answers.splitlines() for event in json.loads(line).get("events", [])
+              if event["type"] in ("audio", "audio_end")]
+    x, rate = soundfile.read(recording)
+    assert rate == RATE
+    return x, events
+
+
+def _spans(events, kind, length):
+    """(start, end, path) of each clip of that kind, in samples."""
+    started = {}
+    for t, event, path in events:
+        if f"/{kind}/" not in path:
+            continue
+        if event == "audio":
+            started[path] = audio.samples(t)
+        elif path in started:
+            yield started.pop(path), audio.samples(t), path
+    for path, start in started.items():
+        yield start, length, path
+
+
+def _sounding(events, kind, length):
+    sounding = np.zeros(length, bool)
+    for start, end, _ in _spans(events, kind, length):
+        sounding[start:end] = True
+    return sounding
 
 
 def check_recording(recording, answers):
@@ -157,6 +265,24 @@ def pronounce(clips):
         texts = [clip.source["spoken"] for clip in clips if clip.name.startswith(f"Voice/{language}/")]
         for word, sounds in sorted(speech.pronunciations(texts, language)):
             print(f"{word:20} {sounds}")
+
+
+def draw_with_sox(clips, folder):
+    """A spectrogram of each clip by sox, up to 8 kHz; with ImageMagick, a sheet for each folder."""
+    folder.mkdir(parents=True, exist_ok=True)
+    sheets = {}
+    with tempfile.TemporaryDirectory() as scratch:
+        for clip in clips:
+            wav, png = Path(scratch, "clip.wav"), folder / f"{clip.path.stem}.png"
+            soundfile.write(wav, audio.read(clip.path), RATE, "PCM_24")
+            subprocess.run(["sox", wav, "-n", "rate", "16k", "spectrogram", "-x", "300", "-y", "129",
+                            "-z", "70", "-r", "-o", png], check=True)
+            label = f"{clip.path.stem}  {_seconds(clip):.2f} s"
+            sheets.setdefault(clip.path.parent.name, []).extend(["-label", label, png])
+    for name, labelled in sheets.items() if shutil.which("montage") else ():
+        subprocess.run(["montage", "-font", "DejaVu-Sans", "-pointsize", "11", *labelled,
+                        "-tile", "5x", "-geometry", "+3+3", folder / f"sheet-{name}.png"])
+    print(f"{len(clips)} spectrograms from 0 to 8 kHz in {folder}")
 
 
 def draw_spectrograms(clips, path):
