@@ -234,7 +234,7 @@ TEST(Level02, EachRideBringsTheNextSegmentToTheChildAndOnlyFinishedOnesAreStored
     ASSERT_TRUE(game.WaitForParts());
     EXPECT_NEAR(game.level().objectToCollect->node().Position().y, -100, 0.01f);
     EXPECT_EQ(game["Level/Rails/Cabin"].Position().y, 0);
-    EXPECT_EQ(game["Level/Steam"].IsActiveSelf(), round > 0);
+    EXPECT_EQ(game["Level/Site/Steam"].IsActiveSelf(), round > 0);
     EXPECT_FALSE(Sound().IsSoundPlayNow(SOUND_TYPE::Level_02_Lift));
   }
   EXPECT_NEAR(game["Level/Sky"].Position().y, 0.25f * game["Level/Site"].Position().y, 0.01f);
