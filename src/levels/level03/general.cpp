@@ -19,6 +19,8 @@ namespace {
 constexpr int kTopSegment = 3;
 /// In the order of `SEGMENT_COLOR`.
 constexpr std::string_view kShipSkins[] = {"Blue", "Yellow", "Green"};
+/// The order of a skin drawn by chance.
+constexpr std::string_view kAnySkin[] = {"Blue", "Green", "Yellow"};
 
 /// From a border to its row.
 constexpr float kBorderMargin = 100;
@@ -85,6 +87,7 @@ void Level_03_General::Init() {
   Touch().ChangeDefaultZOrder(script_Ship->node(), script_Ship->node().Position().z);
 
   script_Display->OnDisplayHideComplete = {this, &Level_03_General::OnDisplayHideComplete};
+  script_Display->OnDisplayShowComplete = {this, &Level_03_General::OnDisplayShowComplete};
   script_Display->GenerateTask(GamesDifficultyAnalysis::GetLevelDifficulty());
   script_GarbageController->StartLevel();
 
@@ -120,7 +123,7 @@ const Level_03_Ship& Level_03_General::GetShipPrefab() const {
 
 std::string_view Level_03_General::GetShipColor() {
   const auto stored = static_cast<std::size_t>(GamesConfig::GetCollectShipColor());
-  return stored < std::size(kShipSkins) ? kShipSkins[stored] : Random::Pick(kShipSkins);
+  return stored < std::size(kShipSkins) ? kShipSkins[stored] : Random::Pick(kAnySkin);
 }
 
 // Playing a round.

@@ -68,6 +68,7 @@ class Level_03_General : public GamesMainClass {
   void OnPieceHitsShip(Level_03_GarbageItem& piece);
 
   void OnDisplayHideComplete();
+  void OnDisplayShowComplete() {}
   void OnParalaxControllerStop();
   void RestartLevel() { GamesMainClass::OnRoundComplete(); }
 

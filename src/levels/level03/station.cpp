@@ -92,20 +92,23 @@ void Level_03_Station::LeaveStation() {
       Level_03_General::Instance().ROUND_PLAY_COUNT) {
     Tween::MoveTo(ship->node(), {.x = UsefulFeatures::CameraSize().x / 2 + kFlyOutBeyondEdge})
         .Speed(kFlyOutSpeed)
-        .Ease(Ease::InSine);
+        .Ease(Ease::InSine)
+        .OnComplete(this, &Level_03_Station::OnLeaveStationComplete);
   } else {
     Tween::MoveTo(ship->node(), Axes::XY(ship->StartPos()))
         .Speed(kManoeuvreSpeed)
-        .Ease(Ease::InOutSine);
+        .Ease(Ease::InOutSine)
+        .OnComplete(this, &Level_03_Station::OnLeaveStationComplete);
   }
 }
 
 void Level_03_Station::Hide() {
   const float top =
       script_objectSizeGetter->ObjectRect().height / 2 + script_objectSizeGetter->Offset().y;
-  Tween::MoveTo(node(), {.y = -UsefulFeatures::CameraSize().y / 2 - top})
+  Tween::Value(node(), node().Position().y, -UsefulFeatures::CameraSize().y / 2 - top)
       .Time(kSinkSeconds)
       .Ease(Ease::InSine)
+      .OnUpdate(this, &Level_03_Station::OnHideMoveUpdate)
       .OnComplete(this, &Level_03_Station::OnHideStationComplete);
 }
 

@@ -40,7 +40,9 @@ class Level_03_Station : public ObjectPoolItemList {
   void OnPlayAnimationComplete();
   /// The ship returns to its place or, after the last round, flies out on the right.
   void LeaveStation();
+  void OnLeaveStationComplete() {}
   void Hide();
+  void OnHideMoveUpdate(float y) { node().SetY(y); }
   void OnHideStationComplete() { ObjectPool->addObject(*this); }
 
   std::vector<Level_03_GarbageStruct> list_GarbageStruct;

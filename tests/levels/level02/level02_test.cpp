@@ -1,3 +1,6 @@
+#include <cstdlib>
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "driver/driver.h"
@@ -27,7 +30,11 @@ Vec2 MiddleOf(const Node& part) { return part.Get<objectSizeGetter>()->ObjectRec
 /// The level, and what the tests do in it.
 class Site : public Driver {
  public:
-  explicit Site(const Options& options = {}) : Driver("Level_02", options) {}
+  explicit Site(const Options& options = {}, const std::function<void()>& beforeOpening = {})
+      : Driver("", options) {
+    if (beforeOpening) beforeOpening();
+    Open("Level_02");
+  }
 
   Level_02_General& level() { return Get<Level_02_General>("Level"); }
   bool WaitForParts() {
@@ -89,6 +96,44 @@ TEST(Level02, IsWonAtBothShapesWithAndWithoutVoicesAndRemembersItsRocket) {
       }
     }
   }
+}
+
+/// With ORLO_SEEDS=50, fifty seeds for each shape, with and without voices, from either stored
+/// difficulty; a wrong drop in every round.
+TEST(Level02, IsWonOverManySeedsThoughEveryRoundHasAWrongDrop) {
+  const char* wanted = std::getenv("ORLO_SEEDS");
+  const int seeds = wanted ? std::atoi(wanted) : 1;
+  int runs = 0;
+  for (std::uint64_t seed = 1; seed <= static_cast<std::uint64_t>(seeds); ++seed) {
+    for (const glm::ivec2& size : {kNarrow, kWide}) {
+      for (const bool hasVoices : {true, false}) {
+        for (const bool wasPlayedBefore : {false, true}) {
+          SCOPED_TRACE(testing::Message() << "seed " << seed << " " << size.x << " voices "
+                                          << hasVoices << " played " << wasPlayedBefore);
+          Site game({.size = size, .seed = seed}, [&] {
+            ConfigMain::SetIsPlayVoice(hasVoices);
+            if (wasPlayedBefore) ConfigMain::SetInt("Level_02_DifficultyBase", 1);
+          });
+          for (int round = 0; round < 4; ++round) {
+            game.Build(round);
+            ASSERT_TRUE(game.WaitForParts());
+            Node& part = game.AnyPart();
+            const Vec3 rest = part.Position();
+            game.Carry(part, game.WrongPlaceFor(part));
+            ASSERT_EQ(GamesDifficultyAnalysis::RoundMistakeCount(), 1);
+            EXPECT_EQ(part.Position(), rest);
+            EXPECT_TRUE(Sound().IsSoundPlayNow(SOUND_TYPE::PuzzleLevel_False));
+            EXPECT_EQ(Sound().IsVoicePlayNow(VOICE_TYPE::FALSE), hasVoices);
+          }
+          ASSERT_TRUE(PlaysToAWin(game, 200));
+          EXPECT_EQ(ConfigMain::GetInt("Level_02_MistakeTotalCount", -1), 4);
+          EXPECT_EQ(GamesDifficultyAnalysis::GetLevelDifficulty(), GAME_DIFFICULTY::HARD);
+          ++runs;
+        }
+      }
+    }
+  }
+  RecordProperty("runs", runs);
 }
 
 TEST(Level02, OnlyADropOnAnotherPartsPlaceIsAMistakeAndOnlyARightOneStays) {
@@ -189,7 +234,7 @@ TEST(Level02, EachRideBringsTheNextSegmentToTheChildAndOnlyFinishedOnesAreStored
     ASSERT_TRUE(game.WaitForParts());
     EXPECT_NEAR(game.level().objectToCollect->node().Position().y, -100, 0.01f);
     EXPECT_EQ(game["Level/Rails/Cabin"].Position().y, 0);
-    EXPECT_EQ(game["Level/Steam"].IsActiveSelf(), round > 0);
+    EXPECT_EQ(game["Level/Site/Steam"].IsActiveSelf(), round > 0);
     EXPECT_FALSE(Sound().IsSoundPlayNow(SOUND_TYPE::Level_02_Lift));
   }
   EXPECT_NEAR(game["Level/Sky"].Position().y, 0.25f * game["Level/Site"].Position().y, 0.01f);

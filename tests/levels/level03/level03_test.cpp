@@ -1,5 +1,9 @@
+#include <cstdlib>
+
 #include "flight.h"
+#include "levels/common/games_config.h"
 #include "levels/level03/station.h"
+#include "media/audio_controller.h"
 #include "media/config_main.h"
 #include "players/plays_to_a_win.h"
 #include "shell/popups/popup_controller.h"
@@ -26,6 +30,105 @@ TEST(Level03, IsWonOnEitherScreenWithAndWithoutVoices) {
       EXPECT_EQ(GamesDifficultyAnalysis::GetLevelDifficulty(), GAME_DIFFICULTY::HARD);
     }
   }
+}
+
+/// A piece in easy reach that no slot waits for now, as one whose slots are filled.
+Level_03_GarbageItem* UnwantedPiece() {
+  const Level_03_Display& display = *Level_03_General::Instance().script_Display;
+  for (Level_03_GarbageItem* piece : Player::Touchables<Level_03_GarbageItem>()) {
+    const bool isWanted = std::ranges::any_of(display.List_PatternTask(), [&](const auto& slot) {
+      return slot->IsTaskActive() && slot->gStruct == piece->gStruct;
+    });
+    const std::optional<Vec2> grip = Player::PointOn(piece->node());
+    if (!isWanted && grip && std::abs(grip->x) < 400 && grip->y < 150) return piece;
+  }
+  return nullptr;
+}
+
+/// Carries it by touches until its middle is on the middle of the display.
+void DropOnTheDisplay(Driver& game, Level_03_GarbageItem& piece) {
+  const std::vector<Vec2> corners =
+      Level_03_General::Instance().script_Display->GetAreaPatternToVectorArr();
+  Vec2 middle(0);
+  for (const Vec2& corner : corners) middle += corner / static_cast<float>(corners.size());
+  const Vec2 grip = *Player::PointOn(piece.node());
+  const Ref<Level_03_GarbageItem> held(piece);
+  game.Down(grip);
+  game.Move(grip + Vec2(0, 20));
+  game.Move(middle + grip - held->Center());
+  game.Up();
+}
+
+/// With ORLO_SEEDS=50, fifty seeds for each shape, with and without voices, from either stored
+/// difficulty, with and without a stored rocket; a wrong drop in every round.
+TEST(Level03, IsWonOverManySeedsThoughEveryRoundHasAWrongDrop) {
+  const char* wanted = std::getenv("ORLO_SEEDS");
+  const int seeds = wanted ? std::atoi(wanted) : 1;
+  int runs = 0, totalWrongDrops = 0;
+  for (std::uint64_t seed = 1; seed <= static_cast<std::uint64_t>(seeds); ++seed) {
+    for (const glm::ivec2& size : {glm::ivec2(1024, 768), glm::ivec2(1920, 1080)}) {
+      for (const bool hasVoices : {true, false}) {
+        for (const bool wasPlayedBefore : {false, true}) {
+          const bool hasRocket = seed % 2 == 0;
+          SCOPED_TRACE(testing::Message() << "seed " << seed << " " << size.x << " voices "
+                                          << hasVoices << " played " << wasPlayedBefore);
+          Driver game("", {.size = size, .seed = seed});
+          ConfigMain::SetIsPlayVoice(hasVoices);
+          if (wasPlayedBefore) ConfigMain::SetInt("Level_03_DifficultyBase", 1);
+          if (hasRocket) {
+            GamesConfig::SetCollectShipType(static_cast<SHIP_TYPE>(seed / 2 % 3), 3);
+            GamesConfig::SetCollectColorType(static_cast<SEGMENT_COLOR>(seed / 6 % 3));
+          }
+          game.Open("Level_03");
+          const Level_03_Display& display = *Level_03_General::Instance().script_Display;
+          std::vector<GAME_DIFFICULTY> difficulties;
+          int wrongDrops = 0;
+          for (int round = 0; round < 4; ++round) {
+            ASSERT_TRUE(game.WaitUntil(
+                [&] {
+                  return display.IsShown() && GamesDifficultyAnalysis::GetRoundPlayCount() == round;
+                },
+                60));
+            difficulties.push_back(GamesDifficultyAnalysis::GetLevelDifficulty());
+            // Once the slots of a kind are filled, more pieces of that kind are wrong.
+            for (int turn = 0; turn < 200 && !display.CheckRoundComplete(); ++turn) {
+              game.Up();  // The player may have stopped in mid-drag.
+              game.Wait(0.2f);
+              if (display.CheckRoundComplete()) break;
+              if (Level_03_GarbageItem* piece = UnwantedPiece()) {
+                DropOnTheDisplay(game, *piece);
+                ASSERT_EQ(GamesDifficultyAnalysis::RoundMistakeCount(), 1);
+                EXPECT_TRUE(AudioController::Instance().IsSoundPlayNow(SOUND_TYPE::Level_03_False));
+                EXPECT_EQ(AudioController::Instance().IsVoicePlayNow(VOICE_TYPE::FALSE), hasVoices);
+                ++wrongDrops;
+                break;
+              }
+              Player::Solve(game, 0.5f);
+            }
+            for (int turn = 0; turn < 100 && !display.CheckRoundComplete(); ++turn) {
+              Player::Solve(game, 2.5f);
+            }
+          }
+          ASSERT_TRUE(PlaysToAWin(game));
+          EXPECT_EQ(ConfigMain::GetInt("Level_03_MistakeTotalCount", -1), wrongDrops);
+          EXPECT_GE(wrongDrops, 1);
+          totalWrongDrops += wrongDrops;
+          ++runs;
+          using enum GAME_DIFFICULTY;
+          const std::vector<GAME_DIFFICULTY> expected =
+              wasPlayedBefore ? std::vector{EASY, NORMAL, HARD, HARD}
+                              : std::vector{FIRST, EASY, NORMAL, HARD};
+          EXPECT_EQ(difficulties, expected);
+          if (hasRocket) {
+            EXPECT_EQ(Level_03_General::Instance().Script_Ship().shipType,
+                      static_cast<SHIP_TYPE>(seed / 2 % 3));
+          }
+        }
+      }
+    }
+  }
+  RecordProperty("runs", runs);
+  RecordProperty("wrongDrops", totalWrongDrops);
 }
 
 TEST(Level03, AStationTakesTheCargoAfterEverySecondRound) {
