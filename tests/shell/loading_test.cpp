@@ -7,6 +7,7 @@
 #include "media/config_main.h"
 #include "players/player.h"
 #include "shell/loading/loading_general.h"
+#include "shell/loading/loading_timer.h"
 #include "support/temporary_folder.h"
 
 namespace orlo {
@@ -158,6 +159,22 @@ TEST_F(Loading, ALevelThatIsNotInTheBuildLeadsToTheLevelSelect) {
   EXPECT_LT(TimeToLeave(), 5);
   EXPECT_EQ(Scenes::ActiveName(), "LevelSelect");
   EXPECT_THAT(game->Faults(), Contains(HasSubstr("Level_05")));
+}
+
+TEST_F(Loading, ItsCountdownRisesCountsDownAndThenLeaves) {
+  // Nothing in the flow starts it; started, it leaves even while a story is told.
+  Open(GAME_LIST::NONE, GAME_LIST::NONE, R"({"isPlayStory": 1})");
+  ASSERT_TRUE(game->WaitUntil([&] { return HasLoaded(); }, 5));
+  auto& countdown = game->Get<Loading_TimerController>("Progress");
+  countdown.Show(2);
+  EXPECT_EQ(Text("Progress"), "02");
+  game->Wait(1.05f);
+  EXPECT_FLOAT_EQ(countdown.node().Position().y, 321);
+  game->Wait(1);
+  EXPECT_EQ(Text("Progress"), "01");
+  EXPECT_EQ(Scenes::ActiveName(), "Loading");
+  EXPECT_LT(TimeToLeave(), 3.5f);
+  EXPECT_EQ(Scenes::ActiveName(), "MainMenu");
 }
 
 }  // namespace
