@@ -147,5 +147,18 @@ TEST(FirstPlay, ByTouchesAloneALevelIsWonAndItsStarAndTheSettingsOutlastARestart
   }
 }
 
+TEST(FirstPlay, TheBackKeyClosesTheTutorialAndLeavesTheLevelTogether) {
+  Driver game("Level_01");
+  Child child(game);
+  game.Wait(2);
+  child.Tap(World::Find<GamesMainClass>()->BtnTutor()->node());
+  child.WaitForPopUp();
+  game.Press(Key::Escape);
+  game.Wait(1);
+  EXPECT_FALSE(*PopUp_Controller::isPopUpOpen);
+  EXPECT_TRUE(game.WaitUntil([] { return Scenes::ActiveName() == "Loading"; }, 3));
+  EXPECT_THAT(game.Faults(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace orlo

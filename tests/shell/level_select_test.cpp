@@ -123,6 +123,18 @@ TEST_F(LevelSelect, AStarJustEarnedPopsInOnceIfItsButtonIsInView) {
   EXPECT_EQ(StarSounds(), 1);
 }
 
+TEST_F(LevelSelect, AStarIsJudgedOutOfViewBeforeTheListMovesToItsLevel) {
+  Launch(R"({"PlayLastLevel": 9})");
+  GamesConfig::AddGameStar(GAME_LIST::Level_10);
+  Enter();
+  game->Wait(2.5f);
+  EXPECT_LT(std::abs(Button(GAME_LIST::Level_10).node().Position().x),
+            UsefulFeatures::CameraSize().x / 2)
+      << "the list has come to level 10";
+  EXPECT_EQ(Stars(GAME_LIST::Level_10).back()->node().LocalScale().x, 1);
+  EXPECT_EQ(StarSounds(), 0);
+}
+
 TEST_F(LevelSelect, OpensOnTheLevelPlayedLastButNotPastTheEnd) {
   for (const GAME_LIST last : {GAME_LIST::Level_05, GAME_LIST::Level_10}) {
     Launch(R"({"PlayLastLevel": )" + std::to_string(static_cast<int>(last)) + "}");
