@@ -138,8 +138,10 @@ void UIScrollController::OnUpdate() {
     OnTouchUp(tapPosition);
   }
 
+  // A finger's last step and its release arrive in separate ticks, so a pointer that stands still
+  // in the release's tick has not come to rest: measuring it would throw every fling away.
   const Vec2 pointer = Pointer();
-  if (isTouchDown) OnMove(pointer);
+  if (isTouchDown && !(wasLetGo && pointer == tapPosition)) OnMove(pointer);
   if (Input::WentDown(Key::MouseLeft)) {
     OnTouchDown(pointer);
   } else if (wasLetGo) {

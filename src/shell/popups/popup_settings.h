@@ -14,7 +14,13 @@ class PopUp_Settings : public PopUp_Controller {
 
  private:
   void Init() override;
-  void OnShowStart() override { SetLanguagesTxt(); }
+  void OnShowStart() override {
+    SetLanguagesTxt();
+    SetMusic();
+    SetVoice();
+  }
+  /// Closes as any pop-up does: every change is already stored.
+  void OnButtonCloseClick() override { PopUp_Controller::OnButtonCloseClick(); }
   void AddButtonEvent() override;
 
   /// Goes round the supported languages.

@@ -110,10 +110,11 @@ void PopUp_Tutorial::PlayTutorialWithDelay(float delay) {
   Rewind();
   StopPlay();
   // A timed call would wait for the game to go on.
-  Tween::Value(node(), 0, 1)
+  Tween::Value(node(), 0, 2)
       .Name(kRestTween)
       .Time(delay)
       .Unscaled()
+      .OnUpdate(this, &PopUp_Tutorial::OnPlugUpdate)
       .OnComplete(this, &PopUp_Tutorial::PlayTutorial);
 }
 

@@ -46,6 +46,8 @@ class PopUp_Tutorial : public PopUp_Controller {
   void OnFrameUpdate(float val);
   void OnPlayComplete();
   void PlayTutorialWithDelay(float delay);
+  /// The rest's tween has nothing to do while it runs.
+  void OnPlugUpdate(float) {}
   void StopPlay();
   void Rewind() { tutorialSkeletonAnimation->SetTrackTime(0, 0); }
 

@@ -1,0 +1,181 @@
+#include <gmock/gmock.h>
+
+#include "driver/driver.h"
+#include "engine/render/label.h"
+#include "engine/scene/scenes.h"
+#include "levels/common/games_config.h"
+#include "media/config_main.h"
+#include "players/player.h"
+#include "shell/loading/loading_general.h"
+#include "shell/loading/loading_timer.h"
+#include "support/temporary_folder.h"
+
+namespace orlo {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+/// The loading screen on its way from `previous` to `target`, in a game whose settings are these.
+class Loading : public testing::Test {
+ protected:
+  void Open(GAME_LIST target, GAME_LIST previous, std::string_view settings = "{}") {
+    data.Write("settings.json", settings);
+    game.emplace("", Stage::Options{.dataFolder = data.path()});
+    Loading_General::loadingScene = target;
+    Loading_General::prevLoadingScene = previous;
+    ASSERT_TRUE(game->Open("Loading"));
+  }
+
+  std::string Text(std::string_view path) { return game->Get<Label>(path).text; }
+  bool IsOn(std::string_view path) { return (*game)[path].IsActiveInHierarchy(); }
+  bool CanTap(std::string_view path) { return Player::PointOn((*game)[path]).has_value(); }
+  void Tap(std::string_view path) {
+    const auto at = Player::PointOn((*game)[path]);
+    ASSERT_TRUE(at) << path << " cannot be touched";
+    game->Tap(*at);
+  }
+  /// Seconds until another scene is active.
+  float TimeToLeave(float mostSeconds = 60) {
+    float waited = 0;
+    game->WaitUntil(
+        [&] {
+          waited += 1 / 60.0f;
+          return Scenes::ActiveName() != "Loading";
+        },
+        mostSeconds);
+    return waited;
+  }
+  std::vector<std::string> Voices() {
+    std::vector<std::string> voices;
+    for (const std::string& path : game->Texts("audio", "path")) {
+      if (path.starts_with("Sounds/Voice/")) voices.push_back(path);
+    }
+    return voices;
+  }
+  bool HasLoaded() { return Text("Progress") == "100%"; }
+
+  TemporaryFolder data;
+  std::optional<Driver> game;
+};
+
+TEST_F(Loading, AtLaunchTellsTheIntroductionSilentlyAndGoesOnToTheMenu) {
+  Open(GAME_LIST::NONE, GAME_LIST::NONE);
+  game->Wait(0.1f);
+  EXPECT_EQ(Text("Story/Caption"), "Meet Orlo");
+  EXPECT_THAT(Text("Story/Text"), HasSubstr("This is Orlo."));
+  EXPECT_FALSE(CanTap("Skip"));
+  EXPECT_TRUE(CanTap("Narration/Button"));
+  EXPECT_LT(TimeToLeave(), 3);
+  EXPECT_EQ(Scenes::ActiveName(), "MainMenu");
+  EXPECT_THAT(Voices(), IsEmpty());
+  EXPECT_THAT(game->Faults(), IsEmpty());
+}
+
+TEST_F(Loading, NarratedTheStoryIsHeardToItsEndOrSkipped) {
+  for (const bool isSkipped : {false, true}) {
+    SCOPED_TRACE(isSkipped);
+    Open(GAME_LIST::NONE, GAME_LIST::NONE, R"({"isPlayStory": 1})");
+    ASSERT_TRUE(game->WaitUntil([&] { return HasLoaded(); }, 5));
+    game->Wait(0.1f);
+    EXPECT_THAT(Voices(), Contains("Sounds/Voice/en/Introdution_Games-en"));
+    ASSERT_TRUE(CanTap("Skip"));
+    if (isSkipped) {
+      Tap("Skip");
+      EXPECT_LT(TimeToLeave(), 1);
+    } else {
+      EXPECT_GT(TimeToLeave(), 2) << "the story is not cut off";
+      EXPECT_THAT(game->Texts("audio_end", "path"),
+                  Contains("Sounds/Voice/en/Introdution_Games-en"));
+    }
+    EXPECT_EQ(Scenes::ActiveName(), "MainMenu");
+    EXPECT_THAT(game->Faults(), IsEmpty());
+  }
+}
+
+TEST_F(Loading, SwitchingTheNarrationOnKeepsTheEpilogueAndWaitsForIt) {
+  Open(GAME_LIST::GameComplete, GAME_LIST::Level_10);
+  game->Wait(0.1f);
+  EXPECT_THAT(Text("Story/Caption"), Not(IsEmpty()));
+  const std::string caption = Text("Story/Caption");
+  const std::string story = Text("Story/Text");
+  ASSERT_TRUE(game->WaitUntil([&] { return HasLoaded(); }, 5));
+  // The leaving is now due in half a second, as nothing was to be heard.
+  Tap("Narration/Button");
+  EXPECT_TRUE(ConfigMain::IsPlayStory());
+  EXPECT_FALSE(IsOn("Narration/Button")) << "once a visit";
+  EXPECT_EQ(Text("Story/Caption"), caption);
+  EXPECT_EQ(Text("Story/Text"), story);
+  game->Wait(1);
+  EXPECT_THAT(Voices(), Contains("Sounds/Voice/en/Introdution_Epilogue-en"));
+  EXPECT_EQ(Scenes::ActiveName(), "Loading") << "the story is not cut off";
+  EXPECT_GT(TimeToLeave(), 1);
+  EXPECT_EQ(Scenes::ActiveName(), "Level_01");
+  EXPECT_THAT(game->Faults(), IsEmpty());
+}
+
+TEST_F(Loading, SwitchingTheNarrationOffEndsTheStoryAtOnce) {
+  Open(GAME_LIST::Level_02, GAME_LIST::Level_01, R"({"isPlayStory": 1})");
+  ASSERT_TRUE(game->WaitUntil([&] { return HasLoaded(); }, 5));
+  EXPECT_EQ(Text("Story/Caption"), "The Rocket");
+  Tap("Narration/Button");
+  EXPECT_FALSE(ConfigMain::IsPlayStory());
+  EXPECT_LT(TimeToLeave(), 2);
+  EXPECT_EQ(Scenes::ActiveName(), "Level_02");
+  EXPECT_EQ(GamesConfig::GetPlayLastLevel(), GAME_LIST::Level_02);
+}
+
+TEST_F(Loading, OnTheWayBackFromALevelShowsTheMapAndLeavesAsSoonAsAllIsLoaded) {
+  Open(GAME_LIST::SelectGame, GAME_LIST::Level_01, R"({"isPlayStory": 1})");
+  game->Wait(0.1f);
+  EXPECT_TRUE(IsOn("Story/Map"));
+  EXPECT_FALSE(IsOn("Story/Caption"));
+  EXPECT_FALSE(IsOn("Story/Text"));
+  EXPECT_FALSE(IsOn("Narration"));
+  EXPECT_FALSE(IsOn("Skip"));
+  EXPECT_FALSE(CanTap("Narration/Button"));
+  ASSERT_TRUE(game->WaitUntil([&] { return HasLoaded(); }, 5));
+  EXPECT_LT(TimeToLeave(), 1);
+  EXPECT_EQ(Scenes::ActiveName(), "LevelSelect");
+  EXPECT_THAT(Voices(), IsEmpty());
+}
+
+TEST_F(Loading, WaitsForSkipWhenTheNarrationHasNoVoiceInTheLanguage) {
+  Open(GAME_LIST::Level_01, GAME_LIST::MainMenu, R"({"isPlayStory": 1, "currentLanguage": "de"})");
+  ASSERT_TRUE(game->WaitUntil([&] { return HasLoaded(); }, 5));
+  game->Wait(20);
+  EXPECT_EQ(Scenes::ActiveName(), "Loading");
+  Tap("Skip");
+  EXPECT_LT(TimeToLeave(), 1);
+  EXPECT_EQ(Scenes::ActiveName(), "Level_01");
+  EXPECT_THAT(game->Faults(), IsEmpty());
+}
+
+TEST_F(Loading, ALevelThatIsNotInTheBuildLeadsToTheLevelSelect) {
+  Open(GAME_LIST::Level_05, GAME_LIST::Level_04);
+  if (Scenes::Exists("Level_05")) GTEST_SKIP() << "level 5 is in the build";
+  EXPECT_LT(TimeToLeave(), 5);
+  EXPECT_EQ(Scenes::ActiveName(), "LevelSelect");
+  EXPECT_THAT(game->Faults(), Contains(HasSubstr("Level_05")));
+}
+
+TEST_F(Loading, ItsCountdownRisesCountsDownAndThenLeaves) {
+  // Nothing in the flow starts it; started, it leaves even while a story is told.
+  Open(GAME_LIST::NONE, GAME_LIST::NONE, R"({"isPlayStory": 1})");
+  ASSERT_TRUE(game->WaitUntil([&] { return HasLoaded(); }, 5));
+  auto& countdown = game->Get<Loading_TimerController>("Progress");
+  countdown.Show(2);
+  EXPECT_EQ(Text("Progress"), "02");
+  game->Wait(1.05f);
+  EXPECT_FLOAT_EQ(countdown.node().Position().y, 321);
+  game->Wait(1);
+  EXPECT_EQ(Text("Progress"), "01");
+  EXPECT_EQ(Scenes::ActiveName(), "Loading");
+  EXPECT_LT(TimeToLeave(), 3.5f);
+  EXPECT_EQ(Scenes::ActiveName(), "MainMenu");
+}
+
+}  // namespace
+}  // namespace orlo
