@@ -79,7 +79,7 @@ TEST_F(SceneSwitcher, AFadedChangeCoversLoadsUncoversAndHandsTheParametersOn) {
   EXPECT_EQ(arrived.Message(), "hello");
   EXPECT_EQ(arrived.GetParameterValue("Planet"), Value("Saturn"));
   EXPECT_EQ(arrived.GetParameterValue("Moons"), Value(83));
-  EXPECT_THAT(SceneManager::ParametersToPassToNextScene().GetAllParameters(), IsEmpty());
+  EXPECT_EQ(SceneManager::ParametersToPassToNextScene().GetAllParameters().Count(), 0);
 
   stage.Wait(kFade);
   EXPECT_FALSE(CameraFade::InstanceExists());

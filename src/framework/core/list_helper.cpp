@@ -3,30 +3,6 @@
 #include "engine/base/clock.h"
 
 namespace orlo::detail {
-namespace {
-
-std::optional<double> NumberOf(const Value& value) {
-  return std::visit(
-      [](const auto& held) -> std::optional<double> {
-        using Held = std::decay_t<decltype(held)>;
-        if constexpr (std::is_same_v<Held, int> || std::is_same_v<Held, std::int64_t> ||
-                      std::is_same_v<Held, float> || std::is_same_v<Held, double>) {
-          return static_cast<double>(held);
-        } else {
-          return std::nullopt;
-        }
-      },
-      value.variant());
-}
-
-}  // namespace
-
-bool LooselyEqual(const Value& a, const Value& b) {
-  if (a == b) return true;
-  const std::optional<double> x = NumberOf(a), y = NumberOf(b);
-  return x && y && *x == *y;
-}
-
 std::string TextOf(const Value& value) {
   return std::visit(
       [](const auto& held) -> std::string {

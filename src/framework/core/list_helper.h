@@ -12,36 +12,20 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/value.h"
+#include "framework/core/aot_helper.h"
 
 namespace orlo {
 
 namespace detail {
 
-/// A missing reference; values are never missing, and an empty `Value` is.
 template <class T>
 bool IsNullItem(const T& item) {
-  if constexpr (std::is_pointer_v<T>) {
-    return item == nullptr;
-  } else if constexpr (std::is_same_v<T, Value>) {
-    return item.IsEmpty();
-  } else if constexpr (requires { static_cast<bool>(item); } && !std::is_arithmetic_v<T> &&
-                       !std::is_enum_v<T>) {
-    return !static_cast<bool>(item);
-  } else {
-    return false;
-  }
+  return aot::IsNullItem(item);
 }
-
-/// The loose equality of the framework: numbers of any kind are compared by their value.
-bool LooselyEqual(const Value& a, const Value& b);
 
 template <class T>
 bool ItemsEqual(const T& a, const T& b) {
-  if constexpr (std::is_same_v<T, Value>) {
-    return LooselyEqual(a, b);
-  } else {
-    return a == b;
-  }
+  return AOTHelper::Equals(a, b);
 }
 
 std::string TextOf(const Value& value);

@@ -188,8 +188,8 @@ void SceneManager::ApplyNextParametersInCurrentParamenters() {
   state->_currentSceneParameters.emplace();
   const SceneParameters handOver = ParametersToPassToNextScene();
   CurrentSceneParameters().SetMessage(handOver.Message());
-  for (const auto& [name, value] : handOver.GetAllParameters()) {
-    AddParameter(name, value, false, true);
+  for (const auto& pair : handOver.GetAllParameters()) {
+    if (pair) AddParameter(pair->Key(), pair->Value(), false, true);
   }
   state->_parametersToPassToNextScene.reset();
 }

@@ -1,45 +1,34 @@
 #include "framework/core/scene_parameters.h"
 
-#include <algorithm>
-
 #include "engine/scene/describe.h"
 
 namespace orlo::Vesk::Core {
 
-SceneParameters::PairList::iterator SceneParameters::Find(std::string_view name) {
-  return std::ranges::find_if(m_parameters,
-                              [name](const Pair& pair) { return pair.first == name; });
-}
-
 bool SceneParameters::AddParameter(std::string_view p_parameterName, Value p_value,
                                    bool p_replaceOldValues) {
-  const auto found = Find(p_parameterName);
-  if (found == m_parameters.end()) {
-    m_parameters.emplace_back(p_parameterName, std::move(p_value));
+  const std::string name(p_parameterName);
+  if (p_replaceOldValues) {
+    Parameters().AddReplacing(name, p_value);
     return true;
   }
-  if (!p_replaceOldValues) return false;
-  found->second = std::move(p_value);
+  if (Parameters().ContainsKey(name)) return false;
+  Parameters().Add(name, p_value);
   return true;
 }
 
 bool SceneParameters::ContainsParameterName(std::string_view p_parameterName) const {
-  return std::ranges::any_of(m_parameters,
-                             [&](const Pair& pair) { return pair.first == p_parameterName; });
+  return Parameters().ContainsKey(std::string(p_parameterName));
 }
 
 bool SceneParameters::RemoveParameterByName(std::string_view p_parameterName) {
-  const auto found = Find(p_parameterName);
-  if (found == m_parameters.end()) return false;
-  m_parameters.erase(found);
+  const std::string name(p_parameterName);
+  if (!Parameters().ContainsKey(name)) return false;
+  Parameters().RemoveByKey(name);
   return true;
 }
 
 Value SceneParameters::GetParameterValue(std::string_view p_parameterName) const {
-  for (const auto& [name, value] : m_parameters) {
-    if (name == p_parameterName) return value;
-  }
-  return {};
+  return Parameters().GetValueByKey(std::string(p_parameterName));
 }
 
 void GenericSceneParameter::Describe(TypeBuilder<GenericSceneParameter>& type) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -7,14 +9,14 @@
 
 #include "engine/base/value.h"
 #include "engine/scene/component.h"
+#include "framework/core/aot_dictionary.h"
 
 namespace orlo::Vesk::Core {
 
 /// A message and named values that one scene hands to the next, in the order they were added.
 class SceneParameters {
  public:
-  using Pair = std::pair<std::string, Value>;
-  using PairList = std::vector<Pair>;
+  using Dictionary = AOTDictionaryKV<std::string, Value>;
 
   const std::string& Message() const { return m_message; }
   void SetMessage(std::string message) { m_message = std::move(message); }
@@ -27,25 +29,27 @@ class SceneParameters {
   /// Empty when there is none of that name.
   Value GetParameterValue(std::string_view p_parameterName) const;
   /// A copy: changing it leaves the set alone.
-  PairList GetAllParameters() const { return m_parameters; }
+  Dictionary GetAllParameters() const { return Parameters(); }
   /// The pairs whose value is a `T`, or empty.
   template <class T>
-  std::vector<std::pair<std::string, T>> GetAllParametersWithValueType() const {
-    std::vector<std::pair<std::string, T>> typed;
-    for (const auto& [name, value] : m_parameters) {
-      if (value.IsEmpty()) {
-        typed.emplace_back(name, T());
-      } else if (const std::optional<T> held = ExactlyA<T>(value)) {
-        typed.emplace_back(name, *held);
+  AOTDictionaryKV<std::string, T> GetAllParametersWithValueType() const {
+    AOTDictionaryKV<std::string, T> typed;
+    for (const auto& pair : Parameters()) {
+      if (!pair) continue;
+      if (pair->Value().IsEmpty()) {
+        typed.Add(pair->Key(), T());
+      } else if (const std::optional<T> held = ExactlyA<T>(pair->Value())) {
+        typed.Add(pair->Key(), *held);
       }
     }
     return typed;
   }
   /// The message stays.
-  void ClearParameters() { m_parameters.clear(); }
+  void ClearParameters() { Parameters().Clear(); }
 
  protected:
-  PairList& Parameters() { return m_parameters; }
+  Dictionary& Parameters() { return m_parameters; }
+  const Dictionary& Parameters() const { return m_parameters; }
 
  private:
   template <class T>
@@ -58,10 +62,8 @@ class SceneParameters {
     }
   }
 
-  PairList::iterator Find(std::string_view name);
-
   std::string m_message;
-  PairList m_parameters;
+  Dictionary m_parameters;
 };
 
 enum class WhenAddParameterEnum { AddInNextScene, AddInCurrentScene, AlwaysAdd };
