@@ -224,12 +224,13 @@ struct Serial<std::shared_ptr<T>> {
   static bool Read(std::shared_ptr<T>& field, const SerialReader& in) {
     if (in.IsNull()) return field.reset(), true;
     if (!in.IsObject()) return false;
+    // The declared class itself always fits; any other must be registered and derive from it.
     std::shared_ptr<Serializable> made;
-    if (const auto name = in.TypeName()) {
-      made = SerialTypes::Make(*name, Types::Of<T>());
-    } else if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
-      made = std::make_shared<T>();
+    const auto name = in.TypeName();
+    if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
+      if (!name || *name == Types::Of<T>().name) made = std::make_shared<T>();
     }
+    if (!made && name) made = SerialTypes::Make(*name, Types::Of<T>());
     auto typed = std::dynamic_pointer_cast<T>(made);
     if (!typed || !typed->ReadMembers(in)) return false;
     typed->OnDeserializedMethod();
