@@ -5,6 +5,8 @@
 #include "framework/input/touchable_object_controller.h"
 #include "framework/input/ui_scroll_bar_controller.h"
 #include "framework/input/ui_scroll_controller.h"
+#include "framework/scheduling/global_scheduler.h"
+#include "framework/scheduling/master_caller_scheduler.h"
 
 namespace orlo {
 
@@ -12,6 +14,7 @@ void RegisterFramework() {
   Types::Add<ButtonsMain, GamesTouchableObject, objectSizeGetter, TouchableObjectController>();
   Types::Add<UIScrollBarController, UIScrollBarSlider, UIScrollController, UIScrollItem,
              UIScrollView>();
+  Types::Add<FunctionCallerScheduler, GlobalScheduler, MasterCallerScheduler, TimeScheduler>();
 }
 
 }  // namespace orlo
