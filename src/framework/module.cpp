@@ -7,6 +7,7 @@
 #include "framework/input/ui_scroll_controller.h"
 #include "framework/scheduling/global_scheduler.h"
 #include "framework/scheduling/master_caller_scheduler.h"
+#include "framework/scheduling/transform_schedulers.h"
 
 namespace orlo {
 
@@ -14,7 +15,8 @@ void RegisterFramework() {
   Types::Add<ButtonsMain, GamesTouchableObject, objectSizeGetter, TouchableObjectController>();
   Types::Add<UIScrollBarController, UIScrollBarSlider, UIScrollController, UIScrollItem,
              UIScrollView>();
-  Types::Add<FunctionCallerScheduler, GlobalScheduler, MasterCallerScheduler, TimeScheduler>();
+  Types::Add<FunctionCallerScheduler, GlobalScheduler, MasterCallerScheduler, MovementScheduler,
+             RotationScheduler, ScaleScheduler, TimeScheduler>();
 }
 
 }  // namespace orlo
