@@ -5,6 +5,7 @@
 #include "framework/input/touchable_object_controller.h"
 #include "framework/input/ui_scroll_bar_controller.h"
 #include "framework/input/ui_scroll_controller.h"
+#include "framework/input/vesk_ui_camera.h"
 
 namespace orlo {
 
@@ -12,6 +13,7 @@ void RegisterFramework() {
   Types::Add<ButtonsMain, GamesTouchableObject, objectSizeGetter, TouchableObjectController>();
   Types::Add<UIScrollBarController, UIScrollBarSlider, UIScrollController, UIScrollItem,
              UIScrollView>();
+  Types::Add<VeskUICamera>();
 }
 
 }  // namespace orlo
