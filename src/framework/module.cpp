@@ -5,6 +5,10 @@
 #include "framework/input/touchable_object_controller.h"
 #include "framework/input/ui_scroll_bar_controller.h"
 #include "framework/input/ui_scroll_controller.h"
+#include "framework/input/vesk_ui_camera.h"
+#include "framework/scheduling/global_scheduler.h"
+#include "framework/scheduling/master_caller_scheduler.h"
+#include "framework/scheduling/transform_schedulers.h"
 
 namespace orlo {
 
@@ -12,6 +16,9 @@ void RegisterFramework() {
   Types::Add<ButtonsMain, GamesTouchableObject, objectSizeGetter, TouchableObjectController>();
   Types::Add<UIScrollBarController, UIScrollBarSlider, UIScrollController, UIScrollItem,
              UIScrollView>();
+  Types::Add<VeskUICamera>();
+  Types::Add<FunctionCallerScheduler, GlobalScheduler, MasterCallerScheduler, MovementScheduler,
+             RotationScheduler, ScaleScheduler, TimeScheduler>();
 }
 
 }  // namespace orlo
