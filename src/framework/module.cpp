@@ -1,5 +1,6 @@
 #include "framework/module.h"
 
+#include "framework/core/key_serializer.h"
 #include "framework/input/buttons_main.h"
 #include "framework/input/object_size_getter.h"
 #include "framework/input/touchable_object_controller.h"
@@ -19,6 +20,9 @@ void RegisterFramework() {
   Types::Add<VeskUICamera>();
   Types::Add<FunctionCallerScheduler, GlobalScheduler, MasterCallerScheduler, MovementScheduler,
              RotationScheduler, ScaleScheduler, TimeScheduler>();
+  // What files may name inside the framework's any-typed values.
+  SerialTypes::Add<AOTList<int>, AOTList<float>, AOTList<bool>, AOTList<std::string>,
+                   AOTList<Value>, AOTDictionaryKV<std::string, Value>, KeySaveStruct>();
 }
 
 }  // namespace orlo

@@ -198,9 +198,12 @@ struct Serial<std::vector<T>> {
       if (in.IsNull()) return field.clear(), true;
       const auto items = in.Items();
       if (!items) return false;
-      std::vector<T> read(items->size());
-      for (std::size_t at = 0; at < items->size(); ++at) {
-        if (!Serial<T>::Read(read[at], (*items)[at])) return false;
+      std::vector<T> read;
+      read.reserve(items->size());
+      for (const SerialReader& each : *items) {
+        T item{};
+        if (!Serial<T>::Read(item, each)) return false;
+        read.push_back(std::move(item));
       }
       field = std::move(read);
       return true;
