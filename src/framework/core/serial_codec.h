@@ -11,6 +11,7 @@
 //       return Base::ReadMembers(in) && ReadMember(in, "Count", m_count);
 //     }
 
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <limits>
@@ -149,15 +150,18 @@ struct Serial<T> {
       if (value) field = *value;
       return value.has_value();
     } else if constexpr (std::is_enum_v<T> || std::is_integral_v<T>) {
-      using Number = std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>,
-                                        std::type_identity<T>>::type;
+      using Number = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>,
+                                                 std::type_identity<T>>::type;
       const auto value = in.Integer();
       if (!value || !std::in_range<Number>(*value)) return false;
       field = static_cast<T>(static_cast<Number>(*value));
       return true;
     } else {
+      // JSON has no words for the numbers that are not finite, and writes them as null.
+      if (in.IsNull()) return field = std::numeric_limits<T>::quiet_NaN(), true;
       const auto value = in.Number();
       if (!value) return false;
+      if (std::isfinite(*value) && std::fabs(*value) > std::numeric_limits<T>::max()) return false;
       field = static_cast<T>(*value);
       return true;
     }
