@@ -1,6 +1,8 @@
 #include "framework/module.h"
 
+#include "framework/extras/debug_circle_range.h"
 #include "framework/input/buttons_main.h"
+#include "framework/input/global_press_controller.h"
 #include "framework/input/object_size_getter.h"
 #include "framework/input/touchable_object_controller.h"
 #include "framework/input/ui_scroll_bar_controller.h"
@@ -13,7 +15,8 @@ void RegisterFramework() {
   Types::Add<ButtonsMain, GamesTouchableObject, objectSizeGetter, TouchableObjectController>();
   Types::Add<UIScrollBarController, UIScrollBarSlider, UIScrollController, UIScrollItem,
              UIScrollView>();
-  Types::Add<VeskUICamera>();
+  Types::Add<GlobalPressController, VeskUICamera>();
+  Types::Add<DebugCircleRange>();
 }
 
 }  // namespace orlo
