@@ -11,6 +11,9 @@
 #include "framework/input/ui_scroll_bar_controller.h"
 #include "framework/input/ui_scroll_controller.h"
 #include "framework/input/vesk_ui_camera.h"
+#include "framework/scheduling/global_scheduler.h"
+#include "framework/scheduling/master_caller_scheduler.h"
+#include "framework/scheduling/transform_schedulers.h"
 
 namespace orlo {
 
@@ -22,6 +25,8 @@ void RegisterFramework() {
              UIScrollView>();
   Types::Add<GlobalPressController, VeskUICamera>();
   Types::Add<DebugCircleRange>();
+  Types::Add<FunctionCallerScheduler, GlobalScheduler, MasterCallerScheduler, MovementScheduler,
+             RotationScheduler, ScaleScheduler, TimeScheduler>();
 }
 
 }  // namespace orlo
