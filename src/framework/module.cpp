@@ -8,6 +8,7 @@
 #include "framework/input/vesk_ui_camera.h"
 #include "framework/scheduling/global_scheduler.h"
 #include "framework/scheduling/master_caller_scheduler.h"
+#include "framework/scheduling/shade_schedulers.h"
 #include "framework/scheduling/transform_schedulers.h"
 
 namespace orlo {
@@ -17,8 +18,9 @@ void RegisterFramework() {
   Types::Add<UIScrollBarController, UIScrollBarSlider, UIScrollController, UIScrollItem,
              UIScrollView>();
   Types::Add<VeskUICamera>();
-  Types::Add<FunctionCallerScheduler, GlobalScheduler, MasterCallerScheduler, MovementScheduler,
-             RotationScheduler, ScaleScheduler, TimeScheduler>();
+  Types::Add<AlphaScheduler, ColorScheduler, FunctionCallerScheduler, GlobalScheduler,
+             MasterCallerScheduler, MovementScheduler, RotationScheduler, ScaleScheduler,
+             TimeScheduler>();
 }
 
 }  // namespace orlo
