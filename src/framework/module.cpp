@@ -1,5 +1,8 @@
 #include "framework/module.h"
 
+#include "framework/core/camera_fade.h"
+#include "framework/core/marked_to_destroy.h"
+#include "framework/core/scene_manager.h"
 #include "framework/input/buttons_main.h"
 #include "framework/input/object_size_getter.h"
 #include "framework/input/touchable_object_controller.h"
@@ -14,6 +17,8 @@
 namespace orlo {
 
 void RegisterFramework() {
+  Types::Add<CameraFade, DestroyObjectOnStart, DestroyWhenTrackableDontExist, MarkedToDestroy,
+             PersistentObject, Vesk::Core::SceneManager, Vesk::Core::SceneStringParameter>();
   Types::Add<ButtonsMain, GamesTouchableObject, objectSizeGetter, TouchableObjectController>();
   Types::Add<UIScrollBarController, UIScrollBarSlider, UIScrollController, UIScrollItem,
              UIScrollView>();
