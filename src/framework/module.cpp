@@ -11,6 +11,7 @@
 #include "framework/input/vesk_ui_camera.h"
 #include "framework/scheduling/global_scheduler.h"
 #include "framework/scheduling/master_caller_scheduler.h"
+#include "framework/scheduling/paused_stage_panel.h"
 #include "framework/scheduling/shade_schedulers.h"
 #include "framework/scheduling/transform_schedulers.h"
 
@@ -24,8 +25,8 @@ void RegisterFramework() {
              UIScrollView>();
   Types::Add<VeskUICamera>();
   Types::Add<AlphaScheduler, ColorScheduler, FunctionCallerScheduler, GlobalScheduler,
-             MasterCallerScheduler, MovementScheduler, RotationScheduler, ScaleScheduler,
-             TimeScheduler>();
+             MasterCallerScheduler, MovementScheduler, PausedStagePanel, RotationScheduler,
+             ScaleScheduler, ScheduledContainer, TimeScheduler>();
 }
 
 }  // namespace orlo
