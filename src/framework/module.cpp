@@ -13,6 +13,8 @@
 #include "framework/input/vesk_ui_camera.h"
 #include "framework/scheduling/global_scheduler.h"
 #include "framework/scheduling/master_caller_scheduler.h"
+#include "framework/scheduling/paused_stage_panel.h"
+#include "framework/scheduling/shade_schedulers.h"
 #include "framework/scheduling/transform_schedulers.h"
 
 namespace orlo {
@@ -25,8 +27,9 @@ void RegisterFramework() {
              UIScrollView>();
   Types::Add<GlobalPressController, VeskUICamera>();
   Types::Add<DebugCircleRange>();
-  Types::Add<FunctionCallerScheduler, GlobalScheduler, MasterCallerScheduler, MovementScheduler,
-             RotationScheduler, ScaleScheduler, TimeScheduler>();
+  Types::Add<AlphaScheduler, ColorScheduler, FunctionCallerScheduler, GlobalScheduler,
+             MasterCallerScheduler, MovementScheduler, PausedStagePanel, RotationScheduler,
+             ScaleScheduler, ScheduledContainer, TimeScheduler>();
 }
 
 }  // namespace orlo
