@@ -6,6 +6,7 @@
 #include "engine/base/clock.h"
 #include "engine/input/input.h"
 #include "engine/scene/describe.h"
+#include "framework/core/vesk_utils.h"
 
 namespace orlo {
 namespace {
@@ -163,11 +164,11 @@ void TimeScheduler::Stop(bool p_isPing) {
       case WhenStopDestroyEnum::DontDestroy:
         break;
       case WhenStopDestroyEnum::DestroyScript:
-        Destroy(this);
+        VeskUtils::Destroy(this, false);
         break;
       case WhenStopDestroyEnum::DestroySceneObject:
         node().SetActive(false);
-        Destroy(&node());
+        VeskUtils::Destroy(&node(), false);
         break;
     }
   } catch (const std::exception&) {

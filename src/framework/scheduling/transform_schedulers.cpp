@@ -1,6 +1,7 @@
 #include "framework/scheduling/transform_schedulers.h"
 
 #include "engine/scene/describe.h"
+#include "framework/core/vesk_utils.h"
 
 namespace orlo {
 namespace {
@@ -154,10 +155,7 @@ Vec3 ScaleScheduler::ReadValue() {
 void ScaleScheduler::WriteValue(Vec3 value) {
   Node* owner = Owner();
   if (!owner) return;
-  if (m_isLocal) return owner->SetLocalScale(value);
-  // The local scale that gives this world scale under the parent's.
-  const Node* parent = owner->Parent();
-  owner->SetLocalScale(parent ? Divided(value, parent->Scale()) : value);
+  m_isLocal ? owner->SetLocalScale(value) : VeskUtils::SetLossyScale(owner, value);
 }
 
 }  // namespace orlo
