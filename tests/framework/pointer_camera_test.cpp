@@ -1,0 +1,163 @@
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "engine/scene/describe.h"
+#include "framework/input/vesk_ui_camera.h"
+#include "framework/module.h"
+#include "support/stage.h"
+
+namespace orlo {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Writes down the pointer messages that its node receives.
+class Ear : public Component {
+ public:
+  static void Describe(TypeBuilder<Ear>& type) {
+    type.Method("OnPress", &Ear::OnPress)
+        .Method("OnClick", &Ear::OnClick)
+        .Method("OnDoubleClick", &Ear::OnDoubleClick)
+        .Method("OnSelect", &Ear::OnSelect)
+        .Method("OnDrag", &Ear::OnDrag)
+        .Method("OnDrop", &Ear::OnDrop);
+  }
+  void OnPress(bool pressed) { Note(pressed ? "press" : "release"); }
+  void OnClick() { Note("click"); }
+  void OnDoubleClick() { Note("double"); }
+  void OnSelect(bool selected) { Note(selected ? "select" : "deselect"); }
+  void OnDrag(Vec2 delta) {
+    drags.push_back(delta);
+    Note("drag");
+  }
+  void OnDrop(Node* dropped) { Note("drop " + (dropped ? dropped->name : "nothing")); }
+
+  void Note(const std::string& what) {
+    if (heard.empty() || heard.back() != what || what != "drag") heard.push_back(what);
+  }
+  std::vector<std::string> Take() { return std::exchange(heard, {}); }
+
+  std::vector<std::string> heard;
+  std::vector<Vec2> drags;
+};
+
+class PointerCamera : public testing::Test {
+ protected:
+  PointerCamera() {
+    RegisterFramework();
+    Types::Add<Ear>();
+  }
+  void Load(std::string_view nodes) {
+    stage.Load(nodes);
+    stage["Camera"].AddComponent<VeskUICamera>();
+    VeskUICamera::OnGlobalPress().Add(Callback<void(bool)>::Ownerless(
+        [this](bool pressed) { globalPresses.push_back(pressed); }));
+  }
+  Ear& ear(std::string_view name) { return stage.Get<Ear>(name); }
+
+  Stage stage;
+  std::vector<bool> globalPresses;
+};
+
+TEST_F(PointerCamera, ATapPressesReleasesSelectsAndClicksAndASecondSoonClicksDouble) {
+  Load(R"([{"name": "A", "BoxCollider": {"size": [100, 100]}, "Ear": {}}])");
+  stage.Tap({0, 0});
+  EXPECT_THAT(ear("A").Take(), ElementsAre("press", "release", "select", "click"));
+  EXPECT_THAT(globalPresses, ElementsAre(false, true, false));
+  EXPECT_EQ(VeskUICamera::selectedObject(), &stage["A"]);
+
+  stage.Wait(0.2f);
+  stage.Tap({10, 0});
+  EXPECT_THAT(ear("A").Take(), ElementsAre("press", "release", "click", "double"));
+  stage.Wait(0.5f);
+  stage.Tap({10, 0});
+  EXPECT_THAT(ear("A").Take(), ElementsAre("press", "release", "click"));
+
+  // A press on nothing clears the selection, and is still a global press and release.
+  globalPresses.clear();
+  stage.Tap({400, 300});
+  EXPECT_THAT(ear("A").Take(), ElementsAre("deselect"));
+  EXPECT_THAT(globalPresses, ElementsAre(false, true, false));
+  EXPECT_THAT(stage.Faults(), IsEmpty());
+}
+
+TEST_F(PointerCamera, AFingerDraggedAwayDropsAndOneThatMovedLittleStillClicks) {
+  Load(R"([
+    {"name": "A", "BoxCollider": {"size": [100, 100]}, "Ear": {}},
+    {"name": "B", "position": [300, 0, 0], "BoxCollider": {"size": [100, 100]}, "Ear": {}}])");
+  stage.Down({0, 0});
+  stage.Move({10, 0});
+  stage.Move({300, 0});
+  stage.Up();
+  EXPECT_THAT(ear("A").Take(), ElementsAre("press", "drag", "release"));
+  EXPECT_THAT(ear("B").Take(), ElementsAre("drop A"));
+  // The first drag carries all the movement since the press.
+  const float pixelsPerUnit = 720.0f / 768;
+  ASSERT_EQ(ear("A").drags.size(), 1u);
+  EXPECT_NEAR(ear("A").drags[0].x, 300 * pixelsPerUnit, 1);
+
+  // Less than 40 pixels in all, released off the node: a click.
+  stage.Wait(0.5f);
+  stage.Down({40, 0});
+  stage.Move({60, 0});
+  stage.Move({70, 0});
+  stage.Up();
+  EXPECT_THAT(ear("A").Take(), ElementsAre("press", "release", "select", "click"));
+}
+
+TEST_F(PointerCamera, TheNodeDrawnInFrontWinsWhateverItsDistance) {
+  Load(R"([
+    {"name": "Near", "position": [0, 0, -5], "BoxCollider": {"size": [100, 100]},
+     "SpriteRenderer": {"sprite": "White", "sortingOrder": 1}, "Ear": {}},
+    {"name": "Far", "position": [0, 0, 5], "BoxCollider": {"size": [100, 100]},
+     "children": [{"name": "Look", "SpriteRenderer": {"sprite": "White", "sortingOrder": 3}}],
+     "Ear": {}}])");
+  stage.Tap({0, 0});
+  EXPECT_THAT(ear("Far").Take(), ElementsAre("press", "release", "select", "click"));
+  EXPECT_THAT(ear("Near").Take(), IsEmpty());
+
+  stage["Camera"].Get<VeskUICamera>()->clipRaycasts = false;
+  stage.Wait(0.5f);
+  stage.Tap({0, 0});
+  EXPECT_THAT(ear("Near").Take(), ElementsAre("press", "release", "select", "click"));
+}
+
+TEST_F(PointerCamera, ACircleInTheDrawOrderStillGivesOneHit) {
+  // Front beats Back by sorting order, Bare beats Front by nearness (it has no renderer), and Back
+  // beats Bare by nearness: there is no front-most, and sorting by this would be undefined.
+  Load(R"([
+    {"name": "Back", "position": [0, 0, -50], "BoxVolume": {"size": [100, 100, 1]},
+     "SpriteRenderer": {"sprite": "White", "sortingOrder": 1}, "Ear": {}},
+    {"name": "Bare", "position": [0, 0, -40], "BoxVolume": {"size": [100, 100, 1]}, "Ear": {}},
+    {"name": "Front", "position": [0, 0, -30], "BoxVolume": {"size": [100, 100, 1]},
+     "SpriteRenderer": {"sprite": "White", "sortingOrder": 5}, "Ear": {}}])");
+  Node* back = &stage["Back"];
+  Node* bare = &stage["Bare"];
+  Node* front = &stage["Front"];
+  EXPECT_LT(VeskUICamera::CompareHits(front, 3, back, 1), 0);
+  EXPECT_LT(VeskUICamera::CompareHits(bare, 2, front, 3), 0);
+  EXPECT_LT(VeskUICamera::CompareHits(back, 1, bare, 2), 0);
+
+  // One pass from the nearest: Back, kept over Bare, loses to Front.
+  stage.Tap({0, 0});
+  EXPECT_THAT(ear("Front").Take(), ElementsAre("press", "release", "select", "click"));
+  EXPECT_THAT(ear("Back").Take(), IsEmpty());
+  EXPECT_THAT(ear("Bare").Take(), IsEmpty());
+}
+
+TEST_F(PointerCamera, TheHighestRunningCameraHandlesTheEvents) {
+  Load(R"([{"name": "Top", "position": [0, 0, -100], "Camera": {"depth": 5, "clears": false}}])");
+  VeskUICamera& top = stage["Top"].AddComponent<VeskUICamera>();
+  VeskUICamera& main = *stage["Camera"].Get<VeskUICamera>();
+  EXPECT_EQ(VeskUICamera::eventHandler(), &top);
+  EXPECT_EQ(VeskUICamera::UICamList().front(), &top);
+  top.SetEnabled(false);
+  EXPECT_EQ(VeskUICamera::eventHandler(), &main);
+  EXPECT_EQ(VeskUICamera::FindCameraForLayer(0), &top);
+}
+
+}  // namespace
+}  // namespace orlo
