@@ -1,12 +1,14 @@
 #include "framework/module.h"
 
 #include "framework/core/camera_fade.h"
+#include "framework/core/key_serializer.h"
 #include "framework/core/marked_to_destroy.h"
 #include "framework/core/scene_manager.h"
 #include "framework/extras/debug_circle_range.h"
 #include "framework/input/buttons_main.h"
 #include "framework/input/global_press_controller.h"
 #include "framework/input/object_size_getter.h"
+#include "framework/input/touchable_item.h"
 #include "framework/input/touchable_object_controller.h"
 #include "framework/input/ui_scroll_bar_controller.h"
 #include "framework/input/ui_scroll_controller.h"
@@ -22,7 +24,8 @@ namespace orlo {
 void RegisterFramework() {
   Types::Add<CameraFade, DestroyObjectOnStart, DestroyWhenTrackableDontExist, MarkedToDestroy,
              PersistentObject, Vesk::Core::SceneManager, Vesk::Core::SceneStringParameter>();
-  Types::Add<ButtonsMain, GamesTouchableObject, objectSizeGetter, TouchableObjectController>();
+  Types::Add<ButtonsMain, GamesTouchableObject, objectSizeGetter, TouchableObjectController,
+             touchableItem>();
   Types::Add<UIScrollBarController, UIScrollBarSlider, UIScrollController, UIScrollItem,
              UIScrollView>();
   Types::Add<GlobalPressController, VeskUICamera>();
@@ -30,6 +33,9 @@ void RegisterFramework() {
   Types::Add<AlphaScheduler, ColorScheduler, FunctionCallerScheduler, GlobalScheduler,
              MasterCallerScheduler, MovementScheduler, PausedStagePanel, RotationScheduler,
              ScaleScheduler, ScheduledContainer, TimeScheduler>();
+  // What files may name inside the framework's any-typed values.
+  SerialTypes::Add<AOTList<int>, AOTList<float>, AOTList<bool>, AOTList<std::string>,
+                   AOTList<Value>, AOTDictionaryKV<std::string, Value>, KeySaveStruct>();
 }
 
 }  // namespace orlo

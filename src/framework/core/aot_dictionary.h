@@ -172,13 +172,13 @@ class AOTGenericDictionary : public AOTList<std::shared_ptr<TAOTPair>> {
     const std::size_t count = std::min(_keys.size(), _values.size());
     std::size_t found = count;
     for (std::size_t at = 0; at < count && found == count; ++at) {
-      if (aot::OwnEquals(_keys[at], p_pair->Key()) &&
-          aot::OwnEquals(_values[at], p_pair->Value())) {
+      if (aot::OwnEquals<TKey>(_keys[at], p_pair->Key()) &&
+          aot::OwnEquals<TValue>(_values[at], p_pair->Value())) {
         found = at;
       }
     }
     for (std::size_t at = 0; at < count && found == count; ++at) {
-      if (aot::OwnEquals(_keys[at], p_pair->Key())) found = at;
+      if (aot::OwnEquals<TKey>(_keys[at], p_pair->Key())) found = at;
     }
     if (found == count) return;
     _keys.erase(_keys.begin() + static_cast<std::ptrdiff_t>(found));

@@ -51,7 +51,9 @@ class AOTList : public FoldOutStruct, public IAOTList {
   AOTList(std::initializer_list<T> p_items) : buffer(p_items), _count(Size(buffer)) {}
   AOTList(const AOTList& p_aotList) : FoldOutStruct(p_aotList), IAOTList() { CopyItems(p_aotList); }
   AOTList& operator=(const AOTList& p_aotList) {
-    if (this != &p_aotList) CopyItems(p_aotList);
+    if (this == &p_aotList) return *this;
+    FoldOutStruct::operator=(p_aotList);
+    CopyItems(p_aotList);
     return *this;
   }
 

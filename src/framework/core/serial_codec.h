@@ -11,6 +11,7 @@
 //       return Base::ReadMembers(in) && ReadMember(in, "Count", m_count);
 //     }
 
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <limits>
@@ -149,15 +150,18 @@ struct Serial<T> {
       if (value) field = *value;
       return value.has_value();
     } else if constexpr (std::is_enum_v<T> || std::is_integral_v<T>) {
-      using Number = std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>,
-                                        std::type_identity<T>>::type;
+      using Number = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>,
+                                                 std::type_identity<T>>::type;
       const auto value = in.Integer();
       if (!value || !std::in_range<Number>(*value)) return false;
       field = static_cast<T>(static_cast<Number>(*value));
       return true;
     } else {
+      // JSON has no words for the numbers that are not finite, and writes them as null.
+      if (in.IsNull()) return field = std::numeric_limits<T>::quiet_NaN(), true;
       const auto value = in.Number();
       if (!value) return false;
+      if (std::isfinite(*value) && std::fabs(*value) > std::numeric_limits<T>::max()) return false;
       field = static_cast<T>(*value);
       return true;
     }
@@ -198,9 +202,12 @@ struct Serial<std::vector<T>> {
       if (in.IsNull()) return field.clear(), true;
       const auto items = in.Items();
       if (!items) return false;
-      std::vector<T> read(items->size());
-      for (std::size_t at = 0; at < items->size(); ++at) {
-        if (!Serial<T>::Read(read[at], (*items)[at])) return false;
+      std::vector<T> read;
+      read.reserve(items->size());
+      for (const SerialReader& each : *items) {
+        T item{};
+        if (!Serial<T>::Read(item, each)) return false;
+        read.push_back(std::move(item));
       }
       field = std::move(read);
       return true;
@@ -224,12 +231,13 @@ struct Serial<std::shared_ptr<T>> {
   static bool Read(std::shared_ptr<T>& field, const SerialReader& in) {
     if (in.IsNull()) return field.reset(), true;
     if (!in.IsObject()) return false;
+    // The declared class itself always fits; any other must be registered and derive from it.
     std::shared_ptr<Serializable> made;
-    if (const auto name = in.TypeName()) {
-      made = SerialTypes::Make(*name, Types::Of<T>());
-    } else if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
-      made = std::make_shared<T>();
+    const auto name = in.TypeName();
+    if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
+      if (!name || *name == Types::Of<T>().name) made = std::make_shared<T>();
     }
+    if (!made && name) made = SerialTypes::Make(*name, Types::Of<T>());
     auto typed = std::dynamic_pointer_cast<T>(made);
     if (!typed || !typed->ReadMembers(in)) return false;
     typed->OnDeserializedMethod();

@@ -173,15 +173,20 @@ class BoundedBuilder : public nlohmann::json_sax<Json> {
   bool number_float(number_float_t value, const string_t& text) override {
     return Count() && dom_.number_float(value, text);
   }
+  // Text that is not UTF-8 is mended here, so that every form can write what was read.
   bool string(string_t& value) override {
-    return Count() && value.size() <= Limits::kMaxTextLength && dom_.string(value);
+    if (!Count() || value.size() > Limits::kMaxTextLength) return false;
+    value = FromUtf8(value);
+    return dom_.string(value);
   }
   bool binary(binary_t&) override { return false; }
   bool start_object(std::size_t) override {
     return Count() && ++depth_ <= Limits::kMaxDepth && dom_.start_object(std::size_t(-1));
   }
   bool key(string_t& value) override {
-    return value.size() <= Limits::kMaxTextLength && dom_.key(value);
+    if (value.size() > Limits::kMaxTextLength) return false;
+    value = FromUtf8(value);
+    return dom_.key(value);
   }
   bool end_object() override {
     --depth_;
@@ -306,10 +311,11 @@ void JsonToXml(const Json& node, pugi::xml_node element) {
 }
 
 bool XmlToJson(pugi::xml_node element, Json& node, int depth, std::size_t& items) {
-  if (depth > Limits::kMaxDepth || ++items > Limits::kMaxItems) return false;
+  if (++items > Limits::kMaxItems) return false;
   const std::string_view kind = element.attribute("kind").value();
+  if ((kind == "object" || kind == "array") && depth > Limits::kMaxDepth) return false;
   const std::string_view text = element.text().get();
-  if (text.size() > Limits::kMaxTextLength) return false;
+  if (text.size() > Limits::kMaxTextLength * 4 / 3 + 4) return false;
   if (kind == "null") {
     node = nullptr;
   } else if (kind == "bool") {
@@ -326,10 +332,11 @@ bool XmlToJson(pugi::xml_node element, Json& node, int depth, std::size_t& items
     if (error != std::errc() || end != text.data() + text.size()) return false;
     node = value;
   } else if (kind == "text") {
+    if (text.size() > Limits::kMaxTextLength) return false;
     node = FromUtf8(text);
   } else if (kind == "text64") {
     const auto decoded = FromBase64(text);
-    if (!decoded) return false;
+    if (!decoded || decoded->size() > Limits::kMaxTextLength) return false;
     node = FromUtf8(*decoded);
   } else if (kind == "object") {
     node = Json::object();
