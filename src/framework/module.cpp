@@ -8,6 +8,7 @@
 #include "framework/input/buttons_main.h"
 #include "framework/input/global_press_controller.h"
 #include "framework/input/object_size_getter.h"
+#include "framework/input/touchable_item.h"
 #include "framework/input/touchable_object_controller.h"
 #include "framework/input/ui_scroll_bar_controller.h"
 #include "framework/input/ui_scroll_controller.h"
@@ -23,7 +24,8 @@ namespace orlo {
 void RegisterFramework() {
   Types::Add<CameraFade, DestroyObjectOnStart, DestroyWhenTrackableDontExist, MarkedToDestroy,
              PersistentObject, Vesk::Core::SceneManager, Vesk::Core::SceneStringParameter>();
-  Types::Add<ButtonsMain, GamesTouchableObject, objectSizeGetter, TouchableObjectController>();
+  Types::Add<ButtonsMain, GamesTouchableObject, objectSizeGetter, TouchableObjectController,
+             touchableItem>();
   Types::Add<UIScrollBarController, UIScrollBarSlider, UIScrollController, UIScrollItem,
              UIScrollView>();
   Types::Add<GlobalPressController, VeskUICamera>();

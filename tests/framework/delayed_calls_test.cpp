@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/clock.h"
+#include "engine/scene/describe.h"
 #include "engine/scene/scenes.h"
 #include "framework/module.h"
 #include "framework/scheduling/global_scheduler.h"
@@ -12,6 +13,19 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+/// A component whose methods data can call.
+class Counter : public Component {
+ public:
+  static void Describe(TypeBuilder<Counter>& type) {
+    type.Method("Add", &Counter::Add).Method("Reset", &Counter::Reset);
+  }
+  void Add(int amount) { total += amount; }
+  static void Reset() { ++resets; }
+
+  int total = 0;
+  static inline int resets = 0;
+};
 
 class DelayedCalls : public testing::Test {
  protected:
@@ -60,6 +74,28 @@ TEST_F(DelayedCalls, ArgumentsReachTheFunctionAndAFailureIsNotRetried) {
   EXPECT_EQ(sum, 5);
   EXPECT_THAT(Heard(), ElementsAre("after"));
   EXPECT_THAT(stage.Faults(), IsEmpty());
+}
+
+TEST_F(DelayedCalls, ARecordCallsAMethodByNameOnItsTargetOrOfItsType) {
+  Counter& counter = stage["Other"].AddComponent<Counter>();
+  FunctionAndParameters record;
+  record.SetStringFunctionName("Add");
+  record.SetParams({4});
+  EXPECT_FALSE(record.CallFunction());
+  record.SetTarget(&counter);
+  EXPECT_TRUE(record.CallFunction());
+  EXPECT_EQ(counter.total, 4);
+  record.SetParams({std::string("four")});
+  EXPECT_FALSE(record.CallFunction());
+
+  FunctionAndParameters call;
+  call.SetFunctionType(&Types::Of<Counter>());
+  call.SetStringFunctionName("Reset");
+  const int before = Counter::resets;
+  EXPECT_TRUE(call.CallFunction());
+  EXPECT_EQ(Counter::resets, before + 1);
+  call.SetStringFunctionName("");
+  EXPECT_FALSE(call.CallFunction());
 }
 
 TEST_F(DelayedCalls, ACallWhoseOwnerIsGoneIsSkipped) {

@@ -14,10 +14,12 @@
 #include "engine/scene/world.h"
 #include "framework/core/aot_dictionary.h"
 #include "framework/core/list_helper.h"
+#include "framework/core/show_object_records.h"
 
 namespace orlo {
 
 class RigidBody;
+class ScheduledContainer;
 
 /// The framework's utilities. They accept missing arguments, and no failure reaches the caller:
 /// they answer false, "", null, -1, an empty list or no change.
@@ -326,6 +328,24 @@ class VeskUtils {
   /// The engine's own message, with one argument, to every root and its tree.
   static void BroadcastAll(std::string_view p_methodName, const Value& p_parameter,
                            bool p_includeInactives);
+
+  // Panel visibility: a node with a panel is opened or closed through the panel's animation, any
+  // other node switched on or off.
+
+  static void SetContainerVisibility(Node* p_object, ShowObjectActionEnum p_action);
+  static void SetContainerVisibility(ScheduledContainer* p_panel, ShowObjectActionEnum p_action);
+  /// After `p_time` seconds through the delayed calls, which may make their host when allowed;
+  /// at once for no time.
+  static void SetContainerVisibility(Node* p_object, ShowObjectActionEnum p_action, float p_time,
+                                     bool p_canCreateNewGlobalSheduler);
+  static void SetContainerVisibility(ScheduledContainer* p_panel, ShowObjectActionEnum p_action,
+                                     float p_time, bool p_canCreateNewGlobalSheduler);
+  /// The panel's state, or for a plain node whether it is switched on itself.
+  static PanelStateEnum GetContainerVisibility(Node* p_object);
+  static PanelStateEnum GetContainerVisibility(ScheduledContainer* p_panel);
+  /// As above, unless an enclosing panel is closing or closed: the highest such one's state.
+  static PanelStateEnum GetContainerVisibilityInHierarchy(Node* p_object);
+  static PanelStateEnum GetContainerVisibilityInHierarchy(ScheduledContainer* p_panel);
 
   // Random numbers and identifiers. The engine's shared generator is seeded here once a run, at
   // the first draw, from the game's tick count in milliseconds.

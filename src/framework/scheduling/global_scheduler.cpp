@@ -7,6 +7,7 @@
 #include "engine/base/run_long.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/world.h"
+#include "framework/core/vesk_utils.h"
 
 namespace orlo {
 namespace {
@@ -38,20 +39,12 @@ bool CallFromList(FunctionAndParameters& record) {
 bool FunctionAndParameters::CallFunction() {
   if (m_delegatePointer) return CallDelegateFunction();
   if (m_stringFunctionName.empty()) return false;
-  try {
-    Value ignored;
-    if (m_hasTarget) {
-      auto* component = dynamic_cast<Component*>(m_target.get());
-      if (component) return component->CallByName(m_stringFunctionName, m_params);
-      Node* node = dynamic_cast<Node*>(m_target.get());
-      return node && node->Send(m_stringFunctionName, m_params);
-    }
-    const TypeInfo::Method* method =
-        m_functionType ? m_functionType->FindMethod(m_stringFunctionName) : nullptr;
-    return method && method->isStatic && method->call(nullptr, m_params, ignored);
-  } catch (const std::exception&) {
-    return false;
+  if (m_hasTarget) {
+    return m_functionType ? VeskUtils::CallFunction(m_target.get(), m_functionType,
+                                                    m_stringFunctionName, m_params)
+                          : VeskUtils::CallFunction(m_target.get(), m_stringFunctionName, m_params);
   }
+  return VeskUtils::CallStaticFunction(m_functionType, m_stringFunctionName, m_params);
 }
 
 bool FunctionAndParameters::CallDelegateFunction() {
