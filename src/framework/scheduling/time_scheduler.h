@@ -5,11 +5,9 @@
 
 #include "engine/base/event.h"
 #include "engine/base/key_curve.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 namespace orlo {
-
-class Node;
 
 enum class TimerStyle { OneTimeOnly, PingPong };
 
