@@ -14,6 +14,9 @@
 #include "engine/render/label.h"
 #include "engine/render/mesh.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/events.h"
+#include "engine/ui/surface.h"
 
 namespace orlo {
 
@@ -23,6 +26,7 @@ void RegisterEngineTypes() {
   Types::Add<BezierAnchor, BezierCurve, ParticleEmitter, Trail>();
   Types::Add<BoxCollider, CircleCollider, PolygonCollider, BoxVolume, MeshVolume>();
   Types::Add<PhysicsSettings, RigidBody, Spring>();
+  Types::Add<UiButton, UiEvents, UiFade, UiImage, UiPicker, UiSurface, UiTextField, UiTriggers>();
 }
 
 }  // namespace orlo

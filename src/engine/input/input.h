@@ -38,6 +38,11 @@ enum class Key {
   Up,
   Down,
   Shift,
+  /// Letters that steer, beside the arrows.
+  W,
+  A,
+  S,
+  D,
   MouseLeft,
   MouseRight,
   MouseMiddle,

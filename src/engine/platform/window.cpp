@@ -22,6 +22,8 @@ constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
     {SDLK_LEFT, Key::Left},     {SDLK_RIGHT, Key::Right},
     {SDLK_UP, Key::Up},         {SDLK_DOWN, Key::Down},
     {SDLK_LSHIFT, Key::Shift},  {SDLK_RSHIFT, Key::Shift},
+    {SDLK_w, Key::W},           {SDLK_a, Key::A},
+    {SDLK_s, Key::S},           {SDLK_d, Key::D},
 };
 
 SDL_Window* window = nullptr;

@@ -77,6 +77,16 @@ void Texture::Bind() {
   Gpu::BindTexture(id_, filter == Filter::Smooth, wrap == Wrap::Repeat);
 }
 
+bool Texture::Resize(int width, int height) {
+  if (width < 1 || height < 1) return false;
+  if (id_) Gpu::DeleteTexture(std::exchange(id_, 0));
+  encoded_.clear();
+  image_ = Image(width, height);
+  width_ = width;
+  height_ = height;
+  return true;
+}
+
 void Texture::Upload() {
   Image image = std::exchange(image_, {});
   if (!encoded_.empty()) {

@@ -31,6 +31,8 @@ class Texture {
 
   int Width() const { return width_; }
   int Height() const { return height_; }
+  /// Gives it another size, clear of any picture. False for a side below 1.
+  bool Resize(int width, int height);
 
   /// Makes this the texture that the GPU draws with.
   void Bind();

@@ -185,6 +185,8 @@ struct Template : Ref<T> {
 
 /// The dormant root of the template of that name. Throws a `ContentError` if it cannot be read.
 Node& LoadTemplate(std::string_view name);
+/// The roots of the templates loaded so far, by name.
+std::vector<Node*> LoadedTemplates();
 
 /// A woken copy of a template or of any other tree, with the original's name and local pose.
 /// Described fields are copied, and references within the tree lead to the copies.

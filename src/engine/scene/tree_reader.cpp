@@ -130,4 +130,12 @@ Node& LoadTemplate(std::string_view name) {
   }
 }
 
+std::vector<Node*> LoadedTemplates() {
+  std::vector<Node*> roots;
+  for (const auto& [name, root] : *templates) {
+    if (root) roots.push_back(root.get());
+  }
+  return roots;
+}
+
 }  // namespace orlo
