@@ -1,4 +1,5 @@
 #include "cabin.h"
+#include "engine/base/random.h"
 #include "players/plays_to_a_win.h"
 #include "shell/popups/popup_controller.h"
 
@@ -227,6 +228,39 @@ TEST(Level04Play, InAPictureMixOnlyAWrongPieceStepsOnWhenTapped) {
     game.Tap(Cabin::Place(*wrong[0]));
     EXPECT_NE(wrong[0]->Segment().imageID, before);
     EXPECT_EQ(game.Heard("SegmentChange"), 1);
+    EXPECT_TRUE(PlaysToAWin(game));
+  }
+}
+
+TEST(Level04Play, IsStillWonAfterMashing) {
+  for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+    SCOPED_TRACE(seed);
+    Cabin game({.size = {1024, 768}, .seed = seed}, seed % 2 ? kPositions : kPictures);
+    Generator paw(seed);
+    // Half of the time on a block; never on the back button.
+    const auto somewhere = [&]() -> Vec2 {
+      const auto blocks = Cabin::Blocks();
+      if (paw.Index(2) == 0 && !blocks.empty()) {
+        return Cabin::Place(*blocks[paw.Index(blocks.size())]) + Vec2(paw.Range(-60, 60), 0);
+      }
+      return {paw.Range(-360, 510), paw.Range(-380, 250)};
+    };
+    for (int gesture = 0; gesture < 600 && !Cabin::Level().IsWon(); ++gesture) {
+      const int finger = paw.Index(2);
+      game.Down(somewhere(), finger);
+      game.Move(somewhere(), finger);
+      game.Wait(paw.Range(0, 0.3f));
+      if (paw.Index(8) == 0) game.Cancel(finger);
+      if (paw.Index(10) == 0) game.SetFocus(false), game.SetFocus(true);
+      if (paw.Index(4) != 0) game.Up(finger);
+      if (gesture % 40 == 39) Player::Solve(game, 2);
+      for (const Block* block : Cabin::Blocks()) {
+        const bool isHeld = block->PositionType() == POSITION_TYPE::move_manual;
+        ASSERT_TRUE(!isHeld ||
+                    Cabin::Level().script_TouchableObjectController->IsDragging(block->node()))
+            << "a block is stuck in mid-air";
+      }
+    }
     EXPECT_TRUE(PlaysToAWin(game));
   }
 }
