@@ -84,6 +84,10 @@ class ClasicPuzzle_Block : public GamesTouchableObject, public ContactListener {
   /// Where it stands, or is bound for.
   PuzzleCell CurrentCell() const { return currentCell; }
   bool HasVisited(PuzzleCell cell) const;
+  /// Every cell that it was sent to, its first placement at home included.
+  const std::vector<PuzzleCell>& List_StartMixPositionHistory() const {
+    return list_StartMixPositionHistory;
+  }
   POSITION_TYPE PositionType() const { return positionType; }
   bool IsAtRest() const { return positionType == POSITION_TYPE::stop; }
   /// A cell's centre in the generator's space.

@@ -37,6 +37,8 @@ class ClasicPuzzle_ImageCapture : public Component {
   /// Back to where it was captured, and to the start of its animation.
   void SetStartState();
   void PlayAnimation() { script_PuzzleAnimation->PlayAnimation(); }
+  /// A pixel is as transparent as its two renders, over black and over white, differ.
+  static Image CalculateOutputTexture(const Image& textureBlack, const Image& textureWhite);
   void HideAnimation(float hideTime, float delay) {
     script_PuzzleAnimation->HideAnimation(hideTime, delay);
   }
@@ -46,8 +48,6 @@ class ClasicPuzzle_ImageCapture : public Component {
   Image RenderCamToTexture(const Camera& cam) const;
   Image CaptureSimple() const;
   Image CaptureTranparent() const;
-  /// A pixel is as transparent as its two renders differ.
-  static Image CalculateOutputTexture(const Image& textureBlack, const Image& textureWhite);
 
   /// Takes the opaque picture; its view's height is the height of both kinds.
   Ref<Camera> mainCam;

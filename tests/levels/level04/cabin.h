@@ -1,0 +1,88 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "driver/driver.h"
+#include "levels/level04/display_center.h"
+#include "levels/level04/general.h"
+#include "levels/level04/planet_capture.h"
+#include "levels/level04/planet_puzzle.h"
+#include "levels/level04/planet_trailer.h"
+#include "players/player.h"
+
+namespace orlo {
+
+using Block = ClasicPuzzle_Block;
+
+/// The real level 4, before its first round is built.
+class Cabin : public Driver {
+ public:
+  /// With a kind, every round is of that kind.
+  explicit Cabin(const Options& options = {}, PUZZLE_TYPE kind = PUZZLE_TYPE::RANDOM)
+      : Driver("Level_04", options) {
+    Puzzle().generationPuzzleType = kind;
+  }
+  ~Cabin() override { EXPECT_EQ(Faults(), std::vector<std::string>()); }
+
+  static Level_04_General& Level() {
+    return dynamic_cast<Level_04_General&>(*GamesMainTouchableController::instance);
+  }
+  static Level_04_ClasicPuzzleGeneral& Puzzle() { return *Level().script_ClasicPuzzle; }
+  static Skeleton& Display() { return *Level().script_DisplayCenter->node().Get<Skeleton>(); }
+  static Skeleton& Trailer() { return *Level().script_PlanetTrailer->node().Get<Skeleton>(); }
+  static Level_04_PlanetCapture& RoundPlanet() {
+    return dynamic_cast<Level_04_PlanetCapture&>(
+        *Puzzle().CurrentRightCollectImg().script_PuzzleImageCapture);
+  }
+
+  /// Those that can be touched now.
+  static std::vector<Block*> Blocks() { return Player::Touchables<Block>(); }
+  static Block& BlockAt(PuzzleCell cell) {
+    for (const Ref<Block>& block : Puzzle().Blocks()) {
+      if (block->CurrentCell() == cell) return *block;
+    }
+    throw std::logic_error("no block there");
+  }
+  static Vec2 Place(const Block& block) { return block.node().Position(); }
+
+  /// Until the mixed blocks can be touched.
+  void WaitForPlay() {
+    ASSERT_TRUE(WaitUntil([] { return !Blocks().empty(); }, 40));
+  }
+  /// Plays on until the picture is whole.
+  void Solve() {
+    for (int turn = 0; turn < 60 && !Blocks().empty(); ++turn) Player::Solve(*this, 0.5f);
+    ASSERT_TRUE(Blocks().empty());
+  }
+
+  /// How often a clip whose path contains this has begun since the events were last taken.
+  int Heard(std::string_view clip) const { return Count("audio", clip); }
+  int Ended(std::string_view clip) const { return Count("audio_end", clip); }
+
+  /// The effects that began to loop and have not stopped since.
+  std::vector<std::string> SoundingLoops() const {
+    std::vector<Journal::Entry> events = Events("audio");
+    std::ranges::copy(Events("audio_end"), std::back_inserter(events));
+    std::ranges::stable_sort(events, {}, &Journal::Entry::time);
+    std::vector<std::string> sounding;
+    for (const Journal::Entry& entry : events) {
+      const std::string path = entry["path"].As<std::string>().value_or("");
+      const bool isLoop = entry["loop"].As<bool>().value_or(false);
+      if (entry.type == "audio" && isLoop && !path.starts_with("Sounds/Music")) {
+        sounding.push_back(path);
+      } else if (entry.type == "audio_end") {
+        std::erase(sounding, path);
+      }
+    }
+    return sounding;
+  }
+
+ private:
+  int Count(std::string_view type, std::string_view clip) const {
+    return std::ranges::count_if(Texts(type, "path"), [&](const std::string& path) {
+      return path.find(clip) != std::string::npos;
+    });
+  }
+};
+
+}  // namespace orlo
