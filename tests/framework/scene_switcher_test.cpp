@@ -5,7 +5,9 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "framework/core/camera_fade.h"
+#include "framework/core/key_serializer.h"
 #include "framework/core/scene_manager.h"
+#include "framework/scheduling/global_scheduler.h"
 #include "support/stage.h"
 
 namespace orlo {
@@ -167,6 +169,24 @@ TEST_F(SceneSwitcher, AnImmediateChangeAndTheSceneList) {
   stage.Tick();
   EXPECT_FALSE(SceneManager::IsLoading());
   EXPECT_EQ(World::FindNode(SceneManager::kDummyName), nullptr);
+}
+
+TEST_F(SceneSwitcher, AStoredKeyWaitingToBeSavedIsWrittenBeforeTheSceneChanges) {
+  GlobalScheduler::Instance();  // a host, on which the key store's save waits 0.2 s
+  KeySerializer::SetString("Planet", "Saturn");
+  ASSERT_TRUE(SceneManager::LoadLevel("Framework_Arrival", false));
+  stage.Tick();
+  EXPECT_EQ(Scenes::ActiveName(), "Framework_Arrival");
+  KeySerializer::Load();  // what the file holds
+  EXPECT_EQ(KeySerializer::GetString("Planet"), "Saturn");
+
+  stage.Wait(0.1f);
+  KeySerializer::SetString("Planet", "Mars");
+  ASSERT_TRUE(SceneManager::LoadLevelFading("Framework_Departure", 0));
+  stage.Wait(0.1f);
+  EXPECT_EQ(Scenes::ActiveName(), "Framework_Departure");
+  KeySerializer::Load();
+  EXPECT_EQ(KeySerializer::GetString("Planet"), "Mars");
 }
 
 TEST(CameraFadeOverlay, ASecondChangeWaitsOnlyWhileTheScreenIsBeingCovered) {
