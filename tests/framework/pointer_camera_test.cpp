@@ -15,15 +15,15 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 /// Writes down the pointer messages that its node receives.
-class Ear : public Component {
+class PointerEar : public Component {
  public:
-  static void Describe(TypeBuilder<Ear>& type) {
-    type.Method("OnPress", &Ear::OnPress)
-        .Method("OnClick", &Ear::OnClick)
-        .Method("OnDoubleClick", &Ear::OnDoubleClick)
-        .Method("OnSelect", &Ear::OnSelect)
-        .Method("OnDrag", &Ear::OnDrag)
-        .Method("OnDrop", &Ear::OnDrop);
+  static void Describe(TypeBuilder<PointerEar>& type) {
+    type.Method("OnPress", &PointerEar::OnPress)
+        .Method("OnClick", &PointerEar::OnClick)
+        .Method("OnDoubleClick", &PointerEar::OnDoubleClick)
+        .Method("OnSelect", &PointerEar::OnSelect)
+        .Method("OnDrag", &PointerEar::OnDrag)
+        .Method("OnDrop", &PointerEar::OnDrop);
   }
   void OnPress(bool pressed) { Note(pressed ? "press" : "release"); }
   void OnClick() { Note("click"); }
@@ -48,7 +48,7 @@ class PointerCamera : public testing::Test {
  protected:
   PointerCamera() {
     RegisterFramework();
-    Types::Add<Ear>();
+    Types::Add<PointerEar>();
   }
   void Load(std::string_view nodes) {
     stage.Load(nodes);
@@ -56,14 +56,14 @@ class PointerCamera : public testing::Test {
     VeskUICamera::OnGlobalPress().Add(Callback<void(bool)>::Ownerless(
         [this](bool pressed) { globalPresses.push_back(pressed); }));
   }
-  Ear& ear(std::string_view name) { return stage.Get<Ear>(name); }
+  PointerEar& ear(std::string_view name) { return stage.Get<PointerEar>(name); }
 
   Stage stage;
   std::vector<bool> globalPresses;
 };
 
 TEST_F(PointerCamera, ATapPressesReleasesSelectsAndClicksAndASecondSoonClicksDouble) {
-  Load(R"([{"name": "A", "BoxCollider": {"size": [100, 100]}, "Ear": {}}])");
+  Load(R"([{"name": "A", "BoxCollider": {"size": [100, 100]}, "PointerEar": {}}])");
   stage.Tap({0, 0});
   EXPECT_THAT(ear("A").Take(), ElementsAre("press", "release", "select", "click"));
   EXPECT_THAT(globalPresses, ElementsAre(false, true, false));
@@ -86,8 +86,8 @@ TEST_F(PointerCamera, ATapPressesReleasesSelectsAndClicksAndASecondSoonClicksDou
 
 TEST_F(PointerCamera, AFingerDraggedAwayDropsAndOneThatMovedLittleStillClicks) {
   Load(R"([
-    {"name": "A", "BoxCollider": {"size": [100, 100]}, "Ear": {}},
-    {"name": "B", "position": [300, 0, 0], "BoxCollider": {"size": [100, 100]}, "Ear": {}}])");
+    {"name": "A", "BoxCollider": {"size": [100, 100]}, "PointerEar": {}},
+    {"name": "B", "position": [300, 0, 0], "BoxCollider": {"size": [100, 100]}, "PointerEar": {}}])");
   stage.Down({0, 0});
   stage.Move({10, 0});
   stage.Move({300, 0});
@@ -111,10 +111,10 @@ TEST_F(PointerCamera, AFingerDraggedAwayDropsAndOneThatMovedLittleStillClicks) {
 TEST_F(PointerCamera, TheNodeDrawnInFrontWinsWhateverItsDistance) {
   Load(R"([
     {"name": "Near", "position": [0, 0, -5], "BoxCollider": {"size": [100, 100]},
-     "SpriteRenderer": {"sprite": "White", "sortingOrder": 1}, "Ear": {}},
+     "SpriteRenderer": {"sprite": "White", "sortingOrder": 1}, "PointerEar": {}},
     {"name": "Far", "position": [0, 0, 5], "BoxCollider": {"size": [100, 100]},
      "children": [{"name": "Look", "SpriteRenderer": {"sprite": "White", "sortingOrder": 3}}],
-     "Ear": {}}])");
+     "PointerEar": {}}])");
   stage.Tap({0, 0});
   EXPECT_THAT(ear("Far").Take(), ElementsAre("press", "release", "select", "click"));
   EXPECT_THAT(ear("Near").Take(), IsEmpty());
@@ -130,10 +130,10 @@ TEST_F(PointerCamera, ACircleInTheDrawOrderStillGivesOneHit) {
   // beats Bare by nearness: there is no front-most, and sorting by this would be undefined.
   Load(R"([
     {"name": "Back", "position": [0, 0, -50], "BoxVolume": {"size": [100, 100, 1]},
-     "SpriteRenderer": {"sprite": "White", "sortingOrder": 1}, "Ear": {}},
-    {"name": "Bare", "position": [0, 0, -40], "BoxVolume": {"size": [100, 100, 1]}, "Ear": {}},
+     "SpriteRenderer": {"sprite": "White", "sortingOrder": 1}, "PointerEar": {}},
+    {"name": "Bare", "position": [0, 0, -40], "BoxVolume": {"size": [100, 100, 1]}, "PointerEar": {}},
     {"name": "Front", "position": [0, 0, -30], "BoxVolume": {"size": [100, 100, 1]},
-     "SpriteRenderer": {"sprite": "White", "sortingOrder": 5}, "Ear": {}}])");
+     "SpriteRenderer": {"sprite": "White", "sortingOrder": 5}, "PointerEar": {}}])");
   Node* back = &stage["Back"];
   Node* bare = &stage["Bare"];
   Node* front = &stage["Front"];

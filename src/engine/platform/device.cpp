@@ -1,7 +1,9 @@
 #include "engine/platform/device.h"
 
+#include <array>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include <SDL.h>
 
@@ -21,7 +23,13 @@ struct State {
   std::string language = "en";
   /// SDL closes it when it quits.
   SDL_Haptic* vibrator = nullptr;
+  ScreenOrientation orientation = ScreenOrientation::AutoRotation;
+  /// Indexed by the fixed orientations.
+  std::array<bool, 4> autoRotates{false, false, true, true};
 };
+
+constexpr const char* kOrientationNames[] = {"Portrait", "PortraitUpsideDown", "LandscapeLeft",
+                                             "LandscapeRight"};
 
 RunLong<State> state;
 
@@ -80,6 +88,36 @@ void Device::OpenAddress(const std::string& url) {
   Journal::Record("open_url", {{"url", url}});
   if (state->isConnected && SDL_OpenURL(url.c_str()) != 0) {
     Log::Warning("cannot open {}: {}", url, SDL_GetError());
+  }
+}
+
+}  // namespace orlo
+
+namespace orlo {
+
+ScreenOrientation Device::Orientation() { return state->orientation; }
+
+void Device::SetOrientation(ScreenOrientation orientation) {
+  state->orientation = orientation;
+  std::string allowed;
+  for (int each = 0; each < 4; ++each) {
+    const bool isAllowed = orientation == ScreenOrientation::AutoRotation
+                               ? state->autoRotates[each]
+                               : each == static_cast<int>(orientation);
+    if (isAllowed) allowed += std::string(allowed.empty() ? "" : " ") + kOrientationNames[each];
+  }
+  Journal::Record("orientation", {{"allowed", allowed}});
+  if (state->isConnected) SDL_SetHint(SDL_HINT_ORIENTATIONS, allowed.c_str());
+}
+
+bool Device::AutoRotates(ScreenOrientation orientation) {
+  return orientation != ScreenOrientation::AutoRotation &&
+         state->autoRotates[static_cast<int>(orientation)];
+}
+
+void Device::SetAutoRotates(ScreenOrientation orientation, bool allowed) {
+  if (orientation != ScreenOrientation::AutoRotation) {
+    state->autoRotates[static_cast<int>(orientation)] = allowed;
   }
 }
 

@@ -7,6 +7,15 @@ namespace orlo {
 
 enum class DeviceType { Desktop, Handheld };
 
+/// How a handheld holds the picture; `AutoRotation` follows the device among the allowed ones.
+enum class ScreenOrientation {
+  Portrait,
+  PortraitUpsideDown,
+  LandscapeLeft,
+  LandscapeRight,
+  AutoRotation,
+};
+
 /// What the game asks of the device that it runs on. Until `Connect`, as in the tests and the
 /// driver, that is an English desktop on which requests only reach the journal.
 class Device {
@@ -31,6 +40,13 @@ class Device {
   static void Vibrate();
   /// Opens a web or store address in the app that handles it.
   static void OpenAddress(const std::string& url);
+
+  /// The orientation asked for last; a desktop window keeps its shape whatever it is.
+  static ScreenOrientation Orientation();
+  static void SetOrientation(ScreenOrientation orientation);
+  /// Whether auto-rotation may turn to a fixed orientation; at first only the two landscapes.
+  static bool AutoRotates(ScreenOrientation orientation);
+  static void SetAutoRotates(ScreenOrientation orientation, bool allowed);
 };
 
 }  // namespace orlo

@@ -39,6 +39,9 @@ class CallList {
     calls = other.calls;
     return *this;
   }
+  /// A list that moves, as in a growing vector, keeps its listeners.
+  CallList(CallList&&) noexcept = default;
+  CallList& operator=(CallList&&) noexcept = default;
 
   std::vector<SceneCall> calls;
 

@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "engine/base/clock.h"
-#include "engine/base/log.h"
 #include "engine/platform/device.h"
 #include "engine/render/mesh.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/describe.h"
 #include "engine/ui/events.h"
+#include "framework/core/vesk_utils.h"
 
 namespace orlo {
 namespace {
@@ -194,12 +194,7 @@ void VeskUICamera::SafeNotify(Node* node, std::string_view message, const Value&
   const std::span<const Value> arguments(&argument, argument.IsEmpty() ? 0 : 1);
   for (Component* each : ComponentsToNotify(node)) {
     const Ref<Component> component(each);
-    if (!component) continue;
-    try {
-      component->CallByName(message, arguments);
-    } catch (const std::exception& error) {
-      Log::Warning("{}: {} failed: {}", component->Description(), message, error.what());
-    }
+    if (component) VeskUtils::CallFunction(component.get(), message, arguments);
   }
 }
 
