@@ -7,6 +7,7 @@
 #include "framework/core/camera_fade.h"
 #include "framework/core/key_serializer.h"
 #include "framework/core/scene_manager.h"
+#include "framework/module.h"
 #include "framework/scheduling/global_scheduler.h"
 #include "support/stage.h"
 
@@ -27,6 +28,7 @@ constexpr float kFade = 0.6f;
 class SceneSwitcher : public testing::Test {
  protected:
   SceneSwitcher() {
+    RegisterFramework();
     stage.AddResource("LevelInformation.txt", R"(["Framework_Departure", "Framework_Arrival"])");
     EXPECT_TRUE(stage.Open("Framework_Departure"));
     const auto note = [this](const char* what) {
@@ -89,6 +91,25 @@ TEST_F(SceneSwitcher, AFadedChangeCoversLoadsUncoversAndHandsTheParametersOn) {
   EXPECT_GT(Stage::ColorAt(stage.Shot(), {0, 0}).g, 0.6f);  // teal
   EXPECT_EQ(heard.size(), 6u);  // The veil ended uncovering, so no fade end.
   EXPECT_EQ(World::FindNode(SceneManager::kDummyName), nullptr);
+  EXPECT_THAT(stage.Faults(), IsEmpty());
+}
+
+TEST_F(SceneSwitcher, TheRocketsTapFadesToTheArrivalAndItsPlanetComesAlong) {
+  EXPECT_EQ(Red(), 1);
+  stage.Tap({0, 0});
+  EXPECT_TRUE(SceneManager::IsLoading());
+  EXPECT_TRUE(SceneManager::GetCurrentSceneParameters().ContainsParameterName("Stay"));
+  stage.Wait(0.3f);
+  EXPECT_NEAR(Red(), 0.5f, 0.1f);
+  stage.WaitUntil([] { return Scenes::ActiveName() == "Framework_Arrival"; }, 1);
+  EXPECT_TRUE(stage["Saturn"].IsActiveSelf());
+  EXPECT_FALSE(SceneManager::GetCurrentSceneParameters().ContainsParameterName("Stay"));
+  stage.Wait(0.7f);
+  EXPECT_FALSE(CameraFade::InstanceExists());
+  const Image shot = stage.Shot();
+  EXPECT_GT(Stage::ColorAt(shot, {0, 0}).g, 0.6f);
+  EXPECT_NEAR(Stage::ColorAt(shot, {200, 0}).b, 0.25f, 0.01f);  // the gold planet
+  EXPECT_THAT(heard, testing::Contains("parameter Planet"));
   EXPECT_THAT(stage.Faults(), IsEmpty());
 }
 
