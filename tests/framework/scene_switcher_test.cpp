@@ -254,3 +254,20 @@ TEST(CameraFadeOverlay, ADelayCountsRealTimeAndAVeilThatStartsAtItsEndGoesAtOnce
 
 }  // namespace
 }  // namespace orlo
+
+namespace orlo {
+namespace {
+
+TEST(SceneList, AMissingOrBrokenListIsEmptyAndEveryChangeByIndexFails) {
+  for (const char* list : {"", "[\"Framework_Arrival\", 3", "{\"not\": \"a list\"}"}) {
+    Stage stage;
+    if (*list) stage.AddResource("LevelInformation.txt", list);
+    stage.Load("[]");
+    EXPECT_TRUE(Vesk::Core::SceneManager::ScenesNames().empty()) << list;
+    EXPECT_FALSE(Vesk::Core::SceneManager::LoadLevel(0, false));
+    EXPECT_THAT(stage.Faults(), IsEmpty());
+  }
+}
+
+}  // namespace
+}  // namespace orlo
