@@ -147,6 +147,18 @@ TEST_F(SceneSwitcher, ARefusedChangeLeavesTheParametersOfTheChangeUnderWayAlone)
   EXPECT_EQ(SceneManager::GetCurrentSceneParameters().GetParameterValue("Planet"), Value("Saturn"));
 }
 
+TEST_F(SceneSwitcher, AChangeToABrokenSceneEndsAndTheNextOneGoesAhead) {
+  stage.AddResource("Scenes/Framework_Broken.json", R"({"nodes": [{"name": "Oops", "Nope": {}}]})");
+  ASSERT_TRUE(SceneManager::LoadLevel("Framework_Broken", false));
+  stage.Wait(0.1f);
+  EXPECT_EQ(stage.Faults().size(), 1u);  // the engine's word on the file
+  EXPECT_FALSE(SceneManager::IsLoading());
+  EXPECT_EQ(Scenes::ActiveName(), "Framework_Departure");
+  ASSERT_TRUE(SceneManager::LoadLevelFading("Framework_Arrival", kFade));
+  stage.Wait(2 * kFade);
+  EXPECT_EQ(Scenes::ActiveName(), "Framework_Arrival");
+}
+
 TEST_F(SceneSwitcher, AFadeOfNoTimeStillCompletes) {
   ASSERT_TRUE(SceneManager::LoadLevelFading("Framework_Arrival", 0));
   stage.Wait(0.1f);

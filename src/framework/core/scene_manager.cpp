@@ -81,9 +81,10 @@ bool SceneManager::LoadLevel(const std::string& p_levelName, bool p_force) {
     state->_canUpdateNames = false;
   }
   state->_isLoading = true;
-  CreateDummyObject();
+  auto* dummy = CreateDummyObject().Get<SceneManager>();
   OnBeforeCallLevelLoad->Raise(state->_oldLevelName, p_levelName);
   Scenes::Load(p_levelName);
+  dummy->load_ = Scenes::Pending();
   OnAfterCallLevelLoad->Raise(state->_oldLevelName, p_levelName);
   return true;
 }
@@ -187,7 +188,15 @@ void SceneManager::ApplyNextParametersInCurrentParamenters() {
 
 void SceneManager::OnCreate() { node().KeepAcrossScenes(); }
 
+void SceneManager::OnUpdate() {
+  if (load_ && load_->HasFailed()) {
+    load_ = nullptr;
+    VeskUtils::Destroy(Ref<Object>(&node()), false);
+  }
+}
+
 void SceneManager::OnSceneLoaded() {
+  load_ = nullptr;
   Screen::SetWindowSize(Screen::WindowSize().x, Screen::WindowSize().y);
   ApplyNextParametersInCurrentParamenters();
   OnLevelLoaded->Raise(state->_oldLevelName, CurrentLevelName());
