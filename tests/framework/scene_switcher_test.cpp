@@ -3,6 +3,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/render/camera.h"
+#include "engine/scene/describe.h"
 #include "engine/scene/scenes.h"
 #include "framework/core/camera_fade.h"
 #include "framework/core/key_serializer.h"
@@ -12,6 +13,16 @@
 #include "support/stage.h"
 
 namespace orlo {
+
+/// A scene parameter as scene content sets it.
+class ParameterHolder : public Component {
+ public:
+  static void Describe(TypeBuilder<ParameterHolder>& type) {
+    type.Field("parameter", &ParameterHolder::parameter);
+  }
+  Vesk::Core::SceneStringParameter parameter;
+};
+
 namespace {
 
 using testing::ElementsAre;
@@ -279,6 +290,56 @@ TEST(SceneList, AMissingOrBrokenListIsEmptyAndEveryChangeByIndexFails) {
     EXPECT_FALSE(Vesk::Core::SceneManager::LoadLevel(0, false));
     EXPECT_THAT(stage.Faults(), IsEmpty());
   }
+}
+
+}  // namespace
+}  // namespace orlo
+
+namespace orlo {
+namespace {
+
+TEST(SceneParameters, KeepTheirOrderAndReplaceOnlyWhenAsked) {
+  SceneParameters set;
+  set.SetMessage("hello");
+  EXPECT_TRUE(set.AddParameter("Planet", "Saturn", false));
+  EXPECT_TRUE(set.AddParameter("Moons", 83, false));
+  EXPECT_TRUE(set.AddParameter("Nothing", Value(), false));
+  EXPECT_FALSE(set.AddParameter("Planet", "Mars", false));
+  EXPECT_EQ(set.GetParameterValue("Planet"), Value("Saturn"));
+  EXPECT_TRUE(set.AddParameter("Planet", "Mars", true));
+  EXPECT_EQ(set.GetAllParameters()[0]->Key(), "Planet");
+  EXPECT_EQ(set.GetAllParameters()[0]->Value(), Value("Mars"));
+
+  const auto texts = set.GetAllParametersWithValueType<std::string>();
+  ASSERT_EQ(texts.Count(), 2);
+  EXPECT_EQ(texts[0]->Value(), "Mars");
+  EXPECT_EQ(texts[1]->Key(), "Nothing");
+
+  auto copy = set.GetAllParameters();
+  copy.RemoveByKey("Moons");
+  EXPECT_TRUE(set.ContainsParameterName("Moons"));
+  EXPECT_EQ(set.GetParameterValue("Absent"), Value());
+  EXPECT_FALSE(set.RemoveParameterByName("Absent"));
+  EXPECT_TRUE(set.RemoveParameterByName("Moons"));
+  set.ClearParameters();
+  EXPECT_EQ(set.GetAllParameters().Count(), 0);
+  EXPECT_EQ(set.Message(), "hello");
+}
+
+TEST(SceneParameters, ATextParameterHandsOnItsTypedValueAndRefusesOthers) {
+  Stage stage;
+  RegisterFramework();
+  Types::Add<ParameterHolder>();
+  stage.Load(R"([{"name": "Holder", "ParameterHolder": {
+    "parameter": {"m_parameterName": "Planet", "m_parameterValue": "Saturn"}}}])");
+  SceneStringParameter& parameter = stage.Get<ParameterHolder>("Holder").parameter;
+  EXPECT_EQ(parameter.ObjectParameterValue(), Value("Saturn"));
+  parameter.SetObjectParameterValue(7);
+  EXPECT_EQ(parameter.ParameterValue(), "Saturn");
+  parameter.SetObjectParameterValue(std::string("Mars"));
+  EXPECT_EQ(parameter.ParameterValue(), "Mars");
+  parameter.SetParameterValue("Venus");
+  EXPECT_EQ(parameter.ObjectParameterValue(), Value("Venus"));
 }
 
 }  // namespace
