@@ -1,5 +1,6 @@
 #include "media/module.h"
 
+#include "media/audio_caller.h"
 #include "media/audio_controller.h"
 #include "media/pictures/background_controller.h"
 #include "media/pictures/plane_texture_controller.h"
@@ -9,7 +10,7 @@
 namespace orlo {
 
 void RegisterMedia() {
-  Types::Add<AudioController>();
+  Types::Add<AudioCaller, AudioController, AudioManager, RandomAudioCaller>();
   Types::Add<BackGroundController, PlaneTextureController, SpriteRenderControllier,
              SpriteTexturesController, TEstSpriteReplaceMat>();
 }

@@ -9,40 +9,16 @@
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
-#include "engine/engine.h"
 #include "engine/platform/replace_file.h"
 #include "engine/platform/resources.h"
 #include "engine/platform/settings_store.h"
+#include "framework/core/vesk_utils.h"
 
 namespace orlo {
 namespace {
 
 using Json = nlohmann::json;
 using Limits = SerialLimits;
-
-// ---- Paths
-// ---------------------------------------------------------------------------------------
-
-namespace SerialPaths {
-
-std::string Complete(const std::string& folder, const std::string& file, bool relative,
-                     bool createFolders) {
-  std::filesystem::path path = relative ? Engine::DataFolder() : std::filesystem::path();
-  if (!folder.empty()) path /= std::filesystem::path(folder).relative_path();
-  if (createFolders && !path.empty()) std::filesystem::create_directories(path);
-  return (path / std::filesystem::path(file).relative_path()).generic_string();
-}
-
-/// The name without its extension, relative to the data folder; "" outside it.
-std::string ResourcePath(const std::string& full) {
-  const std::filesystem::path path(full);
-  std::filesystem::path resource = path.parent_path() / path.stem();
-  const std::filesystem::path relative = resource.lexically_relative(Engine::DataFolder());
-  if (relative.empty() || *relative.begin() == "..") return "";
-  return relative.generic_string();
-}
-
-}  // namespace SerialPaths
 
 // ---- Base64 and text
 // -----------------------------------------------------------------------------
@@ -449,7 +425,7 @@ bool SerializerHelper::ReadForm(Form form, std::string_view text,
 
 std::string SerializerHelper::CompletePath(const std::string& folder, const std::string& file,
                                            bool folderIsRelativePath, bool createFolders) {
-  return SerialPaths::Complete(folder, file, folderIsRelativePath, createFolders);
+  return VeskUtils::GetCompleteDataPath(folder, file, folderIsRelativePath, createFolders);
 }
 
 bool SerializerHelper::WriteAllText(std::string_view p_textToWrite,
@@ -473,7 +449,13 @@ bool SerializerHelper::WriteAllText(std::string_view p_textToWrite, const std::s
 
 std::string SerializerHelper::ReadAllText(const std::string& p_fullPathWithFileName) {
   try {
-    const std::string resource = SerialPaths::ResourcePath(p_fullPathWithFileName);
+    // The file's name without its extension, in its folder, relative to the data folder.
+    const auto slash = p_fullPathWithFileName.find_last_of('/');
+    const std::string folder =
+        slash == std::string::npos ? "" : p_fullPathWithFileName.substr(0, slash);
+    const std::string resource = VeskUtils::PathUncombine(
+        VeskUtils::PathCombine(folder, VeskUtils::GetFileName(p_fullPathWithFileName, false)),
+        VeskUtils::GetCurrentDataPath());
     if (!resource.empty()) {
       if (auto text = Resources::Read(resource, ".txt"); text && !text->empty()) return *text;
     }
