@@ -23,8 +23,10 @@ class PointerEar : public Component {
         .Method("OnDoubleClick", &PointerEar::OnDoubleClick)
         .Method("OnSelect", &PointerEar::OnSelect)
         .Method("OnDrag", &PointerEar::OnDrag)
-        .Method("OnDrop", &PointerEar::OnDrop);
+        .Method("OnDrop", &PointerEar::OnDrop)
+        .Method("OnKey", &PointerEar::OnKey);
   }
+  void OnKey(Key key) { Note("key " + std::string(EnumName(key))); }
   void OnPress(bool pressed) { Note(pressed ? "press" : "release"); }
   void OnClick() { Note("click"); }
   void OnDoubleClick() { Note("double"); }
@@ -146,6 +148,36 @@ TEST_F(PointerCamera, ACircleInTheDrawOrderStillGivesOneHit) {
   EXPECT_THAT(ear("Front").Take(), ElementsAre("press", "release", "select", "click"));
   EXPECT_THAT(ear("Back").Take(), IsEmpty());
   EXPECT_THAT(ear("Bare").Take(), IsEmpty());
+}
+
+TEST_F(PointerCamera, TheKeysSteerAndPressTheSelectionAndCancelDropsIt) {
+  Load(R"([{"name": "A", "BoxCollider": {"size": [100, 100]}, "PointerEar": {}}])");
+  stage.Tap({0, 0});
+  ear("A").Take();
+  stage.Press(Key::Down);
+  stage.Press(Key::Tab);
+  EXPECT_THAT(ear("A").Take(), ElementsAre("key Down", "key Tab"));
+  stage.Wait(0.5f);
+  stage.Press(Key::Return);
+  EXPECT_THAT(ear("A").Take(), ElementsAre("press", "release", "click"));
+  stage.Press(Key::Escape);
+  EXPECT_THAT(ear("A").Take(), ElementsAre("deselect"));
+  EXPECT_EQ(VeskUICamera::selectedObject(), nullptr);
+}
+
+TEST_F(PointerCamera, WithoutMultiTouchASecondFingerWaitsForTheFirstToLift) {
+  Load(R"([
+    {"name": "A", "BoxCollider": {"size": [100, 100]}, "PointerEar": {}},
+    {"name": "B", "position": [300, 0, 0], "BoxCollider": {"size": [100, 100]}, "PointerEar": {}}])");
+  stage["Camera"].Get<VeskUICamera>()->allowMultiTouch = false;
+  stage.Down({0, 0}, 0);
+  stage.Down({300, 0}, 1);
+  EXPECT_THAT(ear("B").Take(), IsEmpty());
+  stage.Up(0);
+  stage.Tick();
+  // The remaining finger starts a new press, which takes the selection from A.
+  EXPECT_THAT(ear("A").Take(), ElementsAre("press", "release", "select", "click", "deselect"));
+  EXPECT_THAT(ear("B").Take(), ElementsAre("press"));
 }
 
 TEST_F(PointerCamera, TheHighestRunningCameraHandlesTheEvents) {
