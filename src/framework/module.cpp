@@ -34,7 +34,7 @@ void RegisterFramework() {
   Types::Add<UIScrollBarController, UIScrollBarSlider, UIScrollController, UIScrollItem,
              UIScrollView>();
   Types::Add<FocusContainer, GlobalPressController, TabNavigatorFocusContainer, VeskUICamera>();
-  Types::Add<ChangeSceneInteraction, ColorEffectInteraction, MuteInteraction,
+  Types::Add<ChangeSceneInteraction, ColorEffectInteraction, InteractionBehaviour, MuteInteraction,
              NextLevelByIndexInteraction, OrientationSetterInteraction, ParameterNameReceiver,
              PreviousLevelByIndexInteraction, QuitGameInteraction, RetryLevelInteraction,
              ScaleEffectInteraction, SceneChangerListView, SceneChangerWidget, ShowHideInteraction,
