@@ -1,5 +1,6 @@
 #include "media/module.h"
 
+#include "framework/scheduling/interactions.h"
 #include "media/audio_caller.h"
 #include "media/audio_controller.h"
 #include "media/pictures/background_controller.h"
@@ -15,6 +16,16 @@ void RegisterMedia() {
              ScheduledContainerAudioCaller>();
   Types::Add<BackGroundController, PlaneTextureController, SpriteRenderControllier,
              SpriteTexturesController, TEstSpriteReplaceMat>();
+  MuteInteraction::SetAudioManager(
+      {[](bool music) {
+         AudioManager& manager = AudioManager::Instance();
+         manager.BackgroundMusicSource();
+         return music ? manager.BackgroundMusicIsMuted() : manager.EffectSoundIsMuted();
+       },
+       [](bool music, bool muted) {
+         AudioManager& manager = AudioManager::Instance();
+         music ? manager.SetBackgroundMusicIsMuted(muted) : manager.SetEffectSoundIsMuted(muted);
+       }});
 }
 
 }  // namespace orlo

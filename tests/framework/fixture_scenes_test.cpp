@@ -6,14 +6,18 @@
 #include "framework/core/scene_manager.h"
 #include "framework/input/focus_container.h"
 #include "framework/module.h"
+#include "framework/scheduling/interactions.h"
 #include "framework/scheduling/pause_manager.h"
 #include "framework/scheduling/scheduled_container.h"
+#include "media/audio_manager.h"
+#include "media/module.h"
 #include "support/stage.h"
 
 namespace orlo {
 namespace {
 
 using enum PanelStateEnum;
+using testing::ElementsAre;
 using testing::IsEmpty;
 using Vesk::Core::SceneManager;
 
@@ -28,6 +32,7 @@ class FixtureMenu : public testing::Test {
  protected:
   FixtureMenu() {
     RegisterFramework();
+    RegisterMedia();
     EXPECT_TRUE(stage.Open("Framework_Menu"));
     stage.Tick();
   }
@@ -36,12 +41,19 @@ class FixtureMenu : public testing::Test {
     return stage.Get<ScheduledContainer>(path).PanelState();
   }
 
+  std::vector<std::string> Sounds() {
+    std::vector<std::string> sounds = stage.Texts("audio", "path");
+    stage.TakeEvents();
+    return sounds;
+  }
+
   Stage stage;
 };
 
 TEST_F(FixtureMenu, AButtonOpensAPanelThatTakesTheFocusFromTheStarAndAnotherClosesIt) {
   stage.Tap(kOpen);
   EXPECT_EQ(State("Overlay/Panel"), Opening);
+  EXPECT_THAT(Sounds(), ElementsAre("Sounds/Effects/UI/PopUp_Show"));
   stage.Wait(0.4f);
   EXPECT_EQ(State("Overlay/Panel"), Opened);
   EXPECT_EQ(FocusContainer::GetFocus(), stage["Overlay/Panel"].Get<FocusContainer>());
@@ -66,6 +78,7 @@ TEST_F(FixtureMenu, AButtonOpensAPanelThatTakesTheFocusFromTheStarAndAnotherClos
 TEST_F(FixtureMenu, APauseButtonStopsGameTimeBehindItsPanelUntilResumed) {
   const auto moonY = [this] { return stage["Moon"].Position().y; };
   stage.Tap(kPause);
+  EXPECT_THAT(Sounds(), ElementsAre("Sounds/Effects/UI/Button_Tap"));
   stage.Wait(0.4f);
   EXPECT_TRUE(PauseManager::IsPaused());
   EXPECT_EQ(State("Overlay/PausePanel"), Opened);
@@ -86,6 +99,7 @@ TEST_F(FixtureMenu, APauseButtonStopsGameTimeBehindItsPanelUntilResumed) {
 
 TEST_F(FixtureMenu, ATravelButtonFadesToTheOrbitWithAParameterThatShowsSaturn) {
   stage.Tap(kTravel);
+  EXPECT_THAT(Sounds(), ElementsAre("Sounds/Effects/UI/Button_Play"));
   EXPECT_TRUE(CameraFade::InstanceExists());
   EXPECT_TRUE(SceneManager::IsLoading());
   stage.Wait(0.25f);
@@ -101,6 +115,23 @@ TEST_F(FixtureMenu, ATravelButtonFadesToTheOrbitWithAParameterThatShowsSaturn) {
   stage.Tap({-380, -280});
   ASSERT_TRUE(stage.WaitUntil([] { return Scenes::ActiveName() == "Framework_Menu"; }, 1.5f));
   EXPECT_FALSE(SceneManager::GetCurrentSceneParameters().ContainsParameterName("Planet"));
+  EXPECT_THAT(stage.Faults(), IsEmpty());
+}
+
+TEST_F(FixtureMenu, AMuteButtonSilencesTheOtherButtonsAndUnmutesThemAgain) {
+  stage.Tap({420, 280});
+  EXPECT_TRUE(AudioManager::Instance().EffectSoundIsMuted());
+  EXPECT_TRUE(stage.Get<MuteInteraction>("Mute").IsMuted());
+  Sounds();
+  stage.Tap(kOpen);
+  EXPECT_THAT(Sounds(), IsEmpty());
+  EXPECT_TRUE(Shown("Overlay/Panel"));
+
+  stage.Wait(1);
+  stage.Tap({420, 280});
+  EXPECT_FALSE(AudioManager::Instance().EffectSoundIsMuted());
+  stage.Tap(kOpen);
+  EXPECT_THAT(Sounds(), ElementsAre("Sounds/Effects/UI/PopUp_Show"));
   EXPECT_THAT(stage.Faults(), IsEmpty());
 }
 

@@ -114,9 +114,12 @@ TEST_F(Focus, AForcedCloseLeavesThePanelBehindItDrawn) {
 }
 
 TEST_F(Focus, ALateClosedIsSkippedWhenThePanelHasReopened) {
+  // The panel stays active when closed, so that its Closed is told late.
+  panel("A").SetCloseSpecialAction(CloseSpecialActionEnum::Nothing);
   panel("A").Show(true);
   stage.Tick();
   panel("A").Hide(true);
+  stage.Wait(0.05f);
   panel("A").Show(true);
   stage.Wait(0.2f);
   EXPECT_EQ(FocusContainer::GetFocus(), container("A"));
