@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/scene/describe.h"
 #include "framework/core/aot_helper.h"
 
 namespace orlo {
@@ -419,5 +420,20 @@ AOTList<std::string> AOTList<T>::GetStringList() const {
   }
   return texts;
 }
+
+/// A list in a scene is the JSON list of its items.
+template <class T>
+struct FieldCodec<AOTList<T>> {
+  static void Read(AOTList<T>& field, const Data& data, const ReadContext& context) {
+    std::vector<T> items;
+    FieldCodec<std::vector<T>>::Read(items, data, context);
+    field = AOTList<T>(items);
+  }
+  static void Redirect(AOTList<T>& field, const CopyMap& copies) {
+    if constexpr (!std::is_same_v<T, bool>) {
+      for (int at = 0; at < field.Count(); ++at) FieldCodec<T>::Redirect(field[at], copies);
+    }
+  }
+};
 
 }  // namespace orlo
