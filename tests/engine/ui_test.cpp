@@ -120,5 +120,22 @@ TEST_F(UiTest, ATextFieldTakesTypingWhileItIsEdited) {
   EXPECT_EQ(heard, (std::vector<std::string>{"Enter", "Down", "Select", "Up", "Click", "Submit"}));
 }
 
+TEST(CallList, ACopyTakesTheScenesCallsButNotTheListenersOfCode) {
+  int heard = 0;
+  CallList list;
+  list.calls.push_back({.method = "Count"});
+  list.AddListener(Event<>::Listener::Ownerless([&] { ++heard; }));
+  const CallList copy = list;
+  EXPECT_EQ(copy.calls.size(), 1u);
+  copy.Invoke();
+  EXPECT_EQ(heard, 0);
+
+  std::vector<CallList> grown;
+  grown.push_back(std::move(list));
+  grown.resize(10);  // Moves it, with its listener.
+  grown[0].Invoke();
+  EXPECT_EQ(heard, 1);
+}
+
 }  // namespace
 }  // namespace orlo
