@@ -4,6 +4,7 @@
 #include "framework/core/key_serializer.h"
 #include "framework/core/marked_to_destroy.h"
 #include "framework/core/scene_manager.h"
+#include "framework/core/scene_utilities.h"
 #include "framework/extras/debug_circle_range.h"
 #include "framework/input/buttons_main.h"
 #include "framework/input/focus_container.h"
@@ -27,6 +28,7 @@ namespace orlo {
 void RegisterFramework() {
   Types::Add<CameraFade, DestroyObjectOnStart, DestroyWhenTrackableDontExist, MarkedToDestroy,
              PersistentObject, Vesk::Core::SceneManager, Vesk::Core::SceneStringParameter>();
+  Types::Add<CreateRoupe, IgnoreParticleTimeScale, ResizeCamera, ScreenSizeObject>();
   Types::Add<ButtonsMain, GamesTouchableObject, objectSizeGetter, TouchableObjectController,
              touchableItem>();
   Types::Add<UIScrollBarController, UIScrollBarSlider, UIScrollController, UIScrollItem,
