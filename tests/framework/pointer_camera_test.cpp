@@ -157,6 +157,20 @@ TEST_F(PointerCamera, ACircleInTheDrawOrderStillGivesOneHit) {
   EXPECT_THAT(ear("Bare").Take(), IsEmpty());
 }
 
+TEST_F(PointerCamera, WithoutStickyPressThePressFollowsTheFinger) {
+  Load(R"([
+    {"name": "A", "BoxCollider": {"size": [100, 100]}, "PointerEar": {}},
+    {"name": "B", "position": [300, 0, 0], "BoxCollider": {"size": [100, 100]}, "PointerEar": {}}])");
+  stage["Camera"].Get<VeskUICamera>()->stickyPress = false;
+  stage.Down({0, 0});
+  stage.Move({300, 0});
+  stage.Up();
+  // The press moves on to B, but the drag stays with its source.
+  EXPECT_THAT(ear("A").Take(), ElementsAre("press", "release", "drag"));
+  // The drag started on A, so the release over B, far from the press, drops A there.
+  EXPECT_THAT(ear("B").Take(), ElementsAre("press", "release", "drop A"));
+}
+
 TEST_F(PointerCamera, TheKeysSteerAndPressTheSelectionAndCancelDropsIt) {
   Load(R"([{"name": "A", "BoxCollider": {"size": [100, 100]}, "PointerEar": {}}])");
   stage.Tap({0, 0});
