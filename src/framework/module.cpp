@@ -4,8 +4,10 @@
 #include "framework/core/key_serializer.h"
 #include "framework/core/marked_to_destroy.h"
 #include "framework/core/scene_manager.h"
+#include "framework/core/scene_utilities.h"
 #include "framework/extras/debug_circle_range.h"
 #include "framework/input/buttons_main.h"
+#include "framework/input/focus_container.h"
 #include "framework/input/global_press_controller.h"
 #include "framework/input/object_size_getter.h"
 #include "framework/input/touchable_item.h"
@@ -14,7 +16,9 @@
 #include "framework/input/ui_scroll_controller.h"
 #include "framework/input/vesk_ui_camera.h"
 #include "framework/scheduling/global_scheduler.h"
+#include "framework/scheduling/interactions.h"
 #include "framework/scheduling/master_caller_scheduler.h"
+#include "framework/scheduling/parameter_receivers.h"
 #include "framework/scheduling/paused_stage_panel.h"
 #include "framework/scheduling/shade_schedulers.h"
 #include "framework/scheduling/transform_schedulers.h"
@@ -24,11 +28,17 @@ namespace orlo {
 void RegisterFramework() {
   Types::Add<CameraFade, DestroyObjectOnStart, DestroyWhenTrackableDontExist, MarkedToDestroy,
              PersistentObject, Vesk::Core::SceneManager, Vesk::Core::SceneStringParameter>();
+  Types::Add<CreateRoupe, IgnoreParticleTimeScale, ResizeCamera, ScreenSizeObject>();
   Types::Add<ButtonsMain, GamesTouchableObject, objectSizeGetter, TouchableObjectController,
              touchableItem>();
   Types::Add<UIScrollBarController, UIScrollBarSlider, UIScrollController, UIScrollItem,
              UIScrollView>();
-  Types::Add<GlobalPressController, VeskUICamera>();
+  Types::Add<FocusContainer, GlobalPressController, TabNavigatorFocusContainer, VeskUICamera>();
+  Types::Add<ChangeSceneInteraction, ColorEffectInteraction, InteractionBehaviour, MuteInteraction,
+             NextLevelByIndexInteraction, OrientationSetterInteraction, ParameterNameReceiver,
+             PreviousLevelByIndexInteraction, QuitGameInteraction, RetryLevelInteraction,
+             ScaleEffectInteraction, SceneChangerListView, SceneChangerWidget, ShowHideInteraction,
+             ShowInteraction, URLInteraction>();
   Types::Add<DebugCircleRange>();
   Types::Add<AlphaScheduler, ColorScheduler, FunctionCallerScheduler, GlobalScheduler,
              MasterCallerScheduler, MovementScheduler, PausedStagePanel, RotationScheduler,

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "engine/platform/device.h"
 #include "engine/scene/describe.h"
+#include "framework/core/key_serializer.h"
 #include "framework/core/vesk_utils.h"
 #include "support/stage.h"
+#include "support/temporary_folder.h"
 
 namespace orlo {
 
@@ -190,6 +193,26 @@ TEST_F(CallsAndSearches, RandomDrawsAndIdentifiers) {
   EXPECT_EQ(VeskUtils::RandomString(6, 6).size(), 6u);
   EXPECT_EQ(VeskUtils::GenerateMd5Hash(""), "D41D8CD98F00B204E9800998ECF8427E");
   EXPECT_EQ(VeskUtils::GenerateMd5Hash("é"), VeskUtils::GenerateMd5Hash("?"));
+}
+
+TEST(RandomNumbers, TheDeviceKeepsItsIdentifierAcrossRunsAndAMissingNameStaysMissing) {
+  TemporaryFolder data;
+  std::string first;
+  {
+    Stage stage({.dataFolder = data.path()});
+    first = VeskUtils::GetTargetDeviceUID();
+    EXPECT_TRUE(first.starts_with(Device::PlatformName() + "_")) << first;
+    EXPECT_EQ(first.find_first_not_of("0123456789", Device::PlatformName().size() + 1),
+              std::string::npos);
+    EXPECT_EQ(VeskUtils::GetTargetDeviceUID(), first);
+    stage.Wait(0.5f);
+    EXPECT_EQ(VeskUtils::GetAppName(false), "");
+    KeySerializer::SetBaseString(VeskUtils::APP_NAME_KEY, "Orlo");
+    EXPECT_EQ(VeskUtils::GetAppName(true), "");
+    EXPECT_EQ(VeskUtils::GetAppIcon("Images/Nowhere"), nullptr);
+  }
+  Stage later({.dataFolder = data.path()});
+  EXPECT_EQ(VeskUtils::GetTargetDeviceUID(), first);
 }
 
 TEST(RandomNumbers, ASeedAndAScriptStillGiveTheSameDraws) {

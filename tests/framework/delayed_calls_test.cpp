@@ -172,6 +172,21 @@ TEST_F(DelayedCalls, ASceneChangeDropsOwnedCallsMakesStaticOnesAndKeepsTheList) 
   EXPECT_THAT(Heard(), ElementsAre("list"));
 }
 
+TEST_F(DelayedCalls, AStaticCallThatRegistersItselfAgainAsItsHostGoesWaitsInTheList) {
+  int calls = 0;
+  std::function<void()> again = [&] {
+    ++calls;
+    GlobalScheduler::CallStaticFunction(again, 0.5f, true);
+  };
+  GlobalScheduler::CallStaticFunction(again, 0.5f, true);
+  stage.AddResource("Scenes/Next.json", R"({"nodes": [{"name": "Camera", "Camera": {}}]})");
+  Scenes::Load("Next");
+  stage.Tick();
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(GlobalScheduler::InstanceExists());
+  EXPECT_EQ(GlobalScheduler::FunctionsToCallOverTime().size(), 1u);
+}
+
 TEST_F(DelayedCalls, CallsOfAnOwnerCanBeFoundAndCancelled) {
   GlobalScheduler& host = *GlobalScheduler::Instance();
   GlobalScheduler::CallFunction(&stage["Panel"], Note("a"), 0.2f, true);

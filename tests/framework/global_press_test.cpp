@@ -17,10 +17,10 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class Ear : public Component {
+class PressEar : public Component {
  public:
-  static void Describe(TypeBuilder<Ear>& type) {
-    type.Method("OnPress", &Ear::OnPress).Method("OnClick", &Ear::OnClick);
+  static void Describe(TypeBuilder<PressEar>& type) {
+    type.Method("OnPress", &PressEar::OnPress).Method("OnClick", &PressEar::OnClick);
   }
   void OnPress(bool pressed) { heard.push_back(pressed ? "press" : "release"); }
   void OnClick() { heard.push_back("click"); }
@@ -40,14 +40,14 @@ class GlobalPress : public testing::Test {
  protected:
   GlobalPress() {
     RegisterFramework();
-    Types::Add<Ear, Follower>();
+    Types::Add<PressEar, Follower>();
   }
   void Load(std::string_view nodes) {
     stage.Load(nodes);
     stage["Camera"].AddComponent<VeskUICamera>();
   }
   std::vector<std::string> Heard(std::string_view name) {
-    return std::exchange(stage.Get<Ear>(name).heard, {});
+    return std::exchange(stage.Get<PressEar>(name).heard, {});
   }
 
   Stage stage;
@@ -56,8 +56,8 @@ class GlobalPress : public testing::Test {
 // The press radius is 3 % of the view's height: 23 view units.
 constexpr std::string_view kTwoSquares = R"([
   {"name": "Press", "GlobalPressController": {"m_showDebug": true}},
-  {"name": "Left", "position": [-70, 0, 0], "BoxCollider": {"size": [100, 100]}, "Ear": {}},
-  {"name": "Right", "position": [70, 0, 0], "BoxCollider": {"size": [100, 100]}, "Ear": {}}])";
+  {"name": "Left", "position": [-70, 0, 0], "BoxCollider": {"size": [100, 100]}, "PressEar": {}},
+  {"name": "Right", "position": [70, 0, 0], "BoxCollider": {"size": [100, 100]}, "PressEar": {}}])";
 
 TEST_F(GlobalPress, APressNearAColliderPressesItAndTheRayToTheRightWinsATie) {
   Load(kTwoSquares);

@@ -144,6 +144,24 @@ TEST_F(Panels, AnOpenPanelAsSetInTheSceneRunsItsCalls) {
   EXPECT_THAT(stage.Get<StateListener>("Ear").heard, ElementsAre("Opened"));
 }
 
+TEST_F(Panels, OtherNodesFollowTheFirstActionForEachState) {
+  ScheduledContainer& panel = Load(R"("m_objectsToEnableOrDisable": [{"m_objectToApply": "/Badge",
+    "m_stateActionsList": [{"m_stateToMakeAction": "Opened", "m_action": "Show"},
+                           {"m_stateToMakeAction": "Opened", "m_action": "Hide"},
+                           {"m_stateToMakeAction": "Closing", "m_action": "Hide",
+                            "m_delayToCallAction": 0.2}]}])",
+                                   R"(}, {"name": "Badge", "active": false)");
+  panel.Show();
+  EXPECT_FALSE(stage["Badge"].IsActiveSelf());
+  stage.Wait(0.55f);
+  EXPECT_TRUE(stage["Badge"].IsActiveSelf());
+  panel.Hide();
+  stage.Wait(0.15f);
+  EXPECT_TRUE(stage["Badge"].IsActiveSelf());
+  stage.Wait(0.1f);
+  EXPECT_FALSE(stage["Badge"].IsActiveSelf());
+}
+
 TEST_F(Panels, APausePanelFollowsThePauseCounter) {
   stage.Load(R"([{"name": "Pause", "AlphaScheduler": {"enabled": false, "m_maxTime": 0.5},
     "PausedStagePanel": {"m_registerPauseManagerEvents": true}}])");

@@ -15,16 +15,24 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 /// Writes down the pointer messages that its node receives.
-class Ear : public Component {
+class PointerEar : public Component {
  public:
-  static void Describe(TypeBuilder<Ear>& type) {
-    type.Method("OnPress", &Ear::OnPress)
-        .Method("OnClick", &Ear::OnClick)
-        .Method("OnDoubleClick", &Ear::OnDoubleClick)
-        .Method("OnSelect", &Ear::OnSelect)
-        .Method("OnDrag", &Ear::OnDrag)
-        .Method("OnDrop", &Ear::OnDrop);
+  static void Describe(TypeBuilder<PointerEar>& type) {
+    type.Method("OnPress", &PointerEar::OnPress)
+        .Method("OnClick", &PointerEar::OnClick)
+        .Method("OnDoubleClick", &PointerEar::OnDoubleClick)
+        .Method("OnSelect", &PointerEar::OnSelect)
+        .Method("OnDrag", &PointerEar::OnDrag)
+        .Method("OnDrop", &PointerEar::OnDrop)
+        .Method("OnKey", &PointerEar::OnKey)
+        .Method("OnHover", &PointerEar::OnHover)
+        .Method("OnTooltip", &PointerEar::OnTooltip);
   }
+  // Hover is written down apart, as a finger also moves the mouse.
+  void OnHover(bool over) { hovers.push_back(over ? "over" : "out"); }
+  void OnTooltip(bool shown) { hovers.push_back(shown ? "tooltip" : "no tooltip"); }
+  std::vector<std::string> TakeHovers() { return std::exchange(hovers, {}); }
+  void OnKey(Key key) { Note("key " + std::string(EnumName(key))); }
   void OnPress(bool pressed) { Note(pressed ? "press" : "release"); }
   void OnClick() { Note("click"); }
   void OnDoubleClick() { Note("double"); }
@@ -41,6 +49,7 @@ class Ear : public Component {
   std::vector<std::string> Take() { return std::exchange(heard, {}); }
 
   std::vector<std::string> heard;
+  std::vector<std::string> hovers;
   std::vector<Vec2> drags;
 };
 
@@ -48,7 +57,7 @@ class PointerCamera : public testing::Test {
  protected:
   PointerCamera() {
     RegisterFramework();
-    Types::Add<Ear>();
+    Types::Add<PointerEar>();
   }
   void Load(std::string_view nodes) {
     stage.Load(nodes);
@@ -56,14 +65,14 @@ class PointerCamera : public testing::Test {
     VeskUICamera::OnGlobalPress().Add(Callback<void(bool)>::Ownerless(
         [this](bool pressed) { globalPresses.push_back(pressed); }));
   }
-  Ear& ear(std::string_view name) { return stage.Get<Ear>(name); }
+  PointerEar& ear(std::string_view name) { return stage.Get<PointerEar>(name); }
 
   Stage stage;
   std::vector<bool> globalPresses;
 };
 
 TEST_F(PointerCamera, ATapPressesReleasesSelectsAndClicksAndASecondSoonClicksDouble) {
-  Load(R"([{"name": "A", "BoxCollider": {"size": [100, 100]}, "Ear": {}}])");
+  Load(R"([{"name": "A", "BoxCollider": {"size": [100, 100]}, "PointerEar": {}}])");
   stage.Tap({0, 0});
   EXPECT_THAT(ear("A").Take(), ElementsAre("press", "release", "select", "click"));
   EXPECT_THAT(globalPresses, ElementsAre(false, true, false));
@@ -86,8 +95,8 @@ TEST_F(PointerCamera, ATapPressesReleasesSelectsAndClicksAndASecondSoonClicksDou
 
 TEST_F(PointerCamera, AFingerDraggedAwayDropsAndOneThatMovedLittleStillClicks) {
   Load(R"([
-    {"name": "A", "BoxCollider": {"size": [100, 100]}, "Ear": {}},
-    {"name": "B", "position": [300, 0, 0], "BoxCollider": {"size": [100, 100]}, "Ear": {}}])");
+    {"name": "A", "BoxCollider": {"size": [100, 100]}, "PointerEar": {}},
+    {"name": "B", "position": [300, 0, 0], "BoxCollider": {"size": [100, 100]}, "PointerEar": {}}])");
   stage.Down({0, 0});
   stage.Move({10, 0});
   stage.Move({300, 0});
@@ -111,10 +120,10 @@ TEST_F(PointerCamera, AFingerDraggedAwayDropsAndOneThatMovedLittleStillClicks) {
 TEST_F(PointerCamera, TheNodeDrawnInFrontWinsWhateverItsDistance) {
   Load(R"([
     {"name": "Near", "position": [0, 0, -5], "BoxCollider": {"size": [100, 100]},
-     "SpriteRenderer": {"sprite": "White", "sortingOrder": 1}, "Ear": {}},
+     "SpriteRenderer": {"sprite": "White", "sortingOrder": 1}, "PointerEar": {}},
     {"name": "Far", "position": [0, 0, 5], "BoxCollider": {"size": [100, 100]},
      "children": [{"name": "Look", "SpriteRenderer": {"sprite": "White", "sortingOrder": 3}}],
-     "Ear": {}}])");
+     "PointerEar": {}}])");
   stage.Tap({0, 0});
   EXPECT_THAT(ear("Far").Take(), ElementsAre("press", "release", "select", "click"));
   EXPECT_THAT(ear("Near").Take(), IsEmpty());
@@ -130,10 +139,10 @@ TEST_F(PointerCamera, ACircleInTheDrawOrderStillGivesOneHit) {
   // beats Bare by nearness: there is no front-most, and sorting by this would be undefined.
   Load(R"([
     {"name": "Back", "position": [0, 0, -50], "BoxVolume": {"size": [100, 100, 1]},
-     "SpriteRenderer": {"sprite": "White", "sortingOrder": 1}, "Ear": {}},
-    {"name": "Bare", "position": [0, 0, -40], "BoxVolume": {"size": [100, 100, 1]}, "Ear": {}},
+     "SpriteRenderer": {"sprite": "White", "sortingOrder": 1}, "PointerEar": {}},
+    {"name": "Bare", "position": [0, 0, -40], "BoxVolume": {"size": [100, 100, 1]}, "PointerEar": {}},
     {"name": "Front", "position": [0, 0, -30], "BoxVolume": {"size": [100, 100, 1]},
-     "SpriteRenderer": {"sprite": "White", "sortingOrder": 5}, "Ear": {}}])");
+     "SpriteRenderer": {"sprite": "White", "sortingOrder": 5}, "PointerEar": {}}])");
   Node* back = &stage["Back"];
   Node* bare = &stage["Bare"];
   Node* front = &stage["Front"];
@@ -146,6 +155,64 @@ TEST_F(PointerCamera, ACircleInTheDrawOrderStillGivesOneHit) {
   EXPECT_THAT(ear("Front").Take(), ElementsAre("press", "release", "select", "click"));
   EXPECT_THAT(ear("Back").Take(), IsEmpty());
   EXPECT_THAT(ear("Bare").Take(), IsEmpty());
+}
+
+TEST_F(PointerCamera, WithoutStickyPressThePressFollowsTheFinger) {
+  Load(R"([
+    {"name": "A", "BoxCollider": {"size": [100, 100]}, "PointerEar": {}},
+    {"name": "B", "position": [300, 0, 0], "BoxCollider": {"size": [100, 100]}, "PointerEar": {}}])");
+  stage["Camera"].Get<VeskUICamera>()->stickyPress = false;
+  stage.Down({0, 0});
+  stage.Move({300, 0});
+  stage.Up();
+  // The press moves on to B, but the drag stays with its source.
+  EXPECT_THAT(ear("A").Take(), ElementsAre("press", "release", "drag"));
+  // The drag started on A, so the release over B, far from the press, drops A there.
+  EXPECT_THAT(ear("B").Take(), ElementsAre("press", "release", "drop A"));
+}
+
+TEST_F(PointerCamera, TheKeysSteerAndPressTheSelectionAndCancelDropsIt) {
+  Load(R"([{"name": "A", "BoxCollider": {"size": [100, 100]}, "PointerEar": {}}])");
+  stage.Tap({0, 0});
+  ear("A").Take();
+  stage.Press(Key::Down);
+  stage.Press(Key::Tab);
+  EXPECT_THAT(ear("A").Take(), ElementsAre("key Down", "key Tab"));
+  stage.Wait(0.5f);
+  stage.Press(Key::Return);
+  EXPECT_THAT(ear("A").Take(), ElementsAre("press", "release", "click"));
+  stage.Press(Key::Escape);
+  EXPECT_THAT(ear("A").Take(), ElementsAre("deselect"));
+  EXPECT_EQ(VeskUICamera::selectedObject(), nullptr);
+}
+
+TEST_F(PointerCamera, WithoutMultiTouchASecondFingerWaitsForTheFirstToLift) {
+  Load(R"([
+    {"name": "A", "BoxCollider": {"size": [100, 100]}, "PointerEar": {}},
+    {"name": "B", "position": [300, 0, 0], "BoxCollider": {"size": [100, 100]}, "PointerEar": {}}])");
+  stage["Camera"].Get<VeskUICamera>()->allowMultiTouch = false;
+  stage.Down({0, 0}, 0);
+  stage.Down({300, 0}, 1);
+  EXPECT_THAT(ear("B").Take(), IsEmpty());
+  stage.Up(0);
+  stage.Tick();
+  // The remaining finger starts a new press, which takes the selection from A.
+  EXPECT_THAT(ear("A").Take(), ElementsAre("press", "release", "select", "click", "deselect"));
+  EXPECT_THAT(ear("B").Take(), ElementsAre("press"));
+}
+
+TEST_F(PointerCamera, AHoveringMouseHighlightsAndAfterASecondShowsATooltip) {
+  Load(R"([{"name": "A", "BoxCollider": {"size": [100, 100]}, "PointerEar": {}}])");
+  Input::ReportHover({640, 360});  // The middle of the screen.
+  stage.Wait(0.5f);
+  EXPECT_THAT(ear("A").TakeHovers(), ElementsAre("over"));
+  EXPECT_TRUE(VeskUICamera::IsHighlighted(&stage["A"]));
+  stage.Wait(0.6f);
+  EXPECT_THAT(ear("A").TakeHovers(), ElementsAre("tooltip"));
+  Input::ReportHover({100, 100});
+  stage.Wait(0.1f);
+  EXPECT_THAT(ear("A").TakeHovers(), ElementsAre("no tooltip", "out"));
+  EXPECT_FALSE(VeskUICamera::IsHighlighted(&stage["A"]));
 }
 
 TEST_F(PointerCamera, TheHighestRunningCameraHandlesTheEvents) {

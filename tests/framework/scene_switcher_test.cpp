@@ -3,12 +3,26 @@
 
 #include "engine/base/clock.h"
 #include "engine/render/camera.h"
+#include "engine/scene/describe.h"
 #include "engine/scene/scenes.h"
 #include "framework/core/camera_fade.h"
+#include "framework/core/key_serializer.h"
 #include "framework/core/scene_manager.h"
+#include "framework/module.h"
+#include "framework/scheduling/global_scheduler.h"
 #include "support/stage.h"
 
 namespace orlo {
+
+/// A scene parameter as scene content sets it.
+class ParameterHolder : public Component {
+ public:
+  static void Describe(TypeBuilder<ParameterHolder>& type) {
+    type.Field("parameter", &ParameterHolder::parameter);
+  }
+  Vesk::Core::SceneStringParameter parameter;
+};
+
 namespace {
 
 using testing::ElementsAre;
@@ -25,6 +39,7 @@ constexpr float kFade = 0.6f;
 class SceneSwitcher : public testing::Test {
  protected:
   SceneSwitcher() {
+    RegisterFramework();
     stage.AddResource("LevelInformation.txt", R"(["Framework_Departure", "Framework_Arrival"])");
     EXPECT_TRUE(stage.Open("Framework_Departure"));
     const auto note = [this](const char* what) {
@@ -90,6 +105,25 @@ TEST_F(SceneSwitcher, AFadedChangeCoversLoadsUncoversAndHandsTheParametersOn) {
   EXPECT_THAT(stage.Faults(), IsEmpty());
 }
 
+TEST_F(SceneSwitcher, TheRocketsTapFadesToTheArrivalAndItsPlanetComesAlong) {
+  EXPECT_EQ(Red(), 1);
+  stage.Tap({0, 0});
+  EXPECT_TRUE(SceneManager::IsLoading());
+  EXPECT_TRUE(SceneManager::GetCurrentSceneParameters().ContainsParameterName("Stay"));
+  stage.Wait(0.3f);
+  EXPECT_NEAR(Red(), 0.5f, 0.1f);
+  stage.WaitUntil([] { return Scenes::ActiveName() == "Framework_Arrival"; }, 1);
+  EXPECT_TRUE(stage["Saturn"].IsActiveSelf());
+  EXPECT_FALSE(SceneManager::GetCurrentSceneParameters().ContainsParameterName("Stay"));
+  stage.Wait(0.7f);
+  EXPECT_FALSE(CameraFade::InstanceExists());
+  const Image shot = stage.Shot();
+  EXPECT_GT(Stage::ColorAt(shot, {0, 0}).g, 0.6f);
+  EXPECT_NEAR(Stage::ColorAt(shot, {200, 0}).b, 0.25f, 0.01f);  // the gold planet
+  EXPECT_THAT(heard, testing::Contains("parameter Planet"));
+  EXPECT_THAT(stage.Faults(), IsEmpty());
+}
+
 TEST_F(SceneSwitcher, AnUnknownSceneIsRefusedBeforeTheScreenFades) {
   SceneManager::AddParameter("Planet", "Saturn", true, true);
   EXPECT_FALSE(SceneManager::LoadLevelFading("Framework_Nowhere", kFade));
@@ -122,6 +156,18 @@ TEST_F(SceneSwitcher, ARefusedChangeLeavesTheParametersOfTheChangeUnderWayAlone)
   stage.Wait(2 * kFade);
   EXPECT_EQ(Scenes::ActiveName(), "Framework_Arrival");
   EXPECT_EQ(SceneManager::GetCurrentSceneParameters().GetParameterValue("Planet"), Value("Saturn"));
+}
+
+TEST_F(SceneSwitcher, AChangeToABrokenSceneEndsAndTheNextOneGoesAhead) {
+  stage.AddResource("Scenes/Framework_Broken.json", R"({"nodes": [{"name": "Oops", "Nope": {}}]})");
+  ASSERT_TRUE(SceneManager::LoadLevel("Framework_Broken", false));
+  stage.Wait(0.1f);
+  EXPECT_EQ(stage.Faults().size(), 1u);  // the engine's word on the file
+  EXPECT_FALSE(SceneManager::IsLoading());
+  EXPECT_EQ(Scenes::ActiveName(), "Framework_Departure");
+  ASSERT_TRUE(SceneManager::LoadLevelFading("Framework_Arrival", kFade));
+  stage.Wait(2 * kFade);
+  EXPECT_EQ(Scenes::ActiveName(), "Framework_Arrival");
 }
 
 TEST_F(SceneSwitcher, AFadeOfNoTimeStillCompletes) {
@@ -169,6 +215,24 @@ TEST_F(SceneSwitcher, AnImmediateChangeAndTheSceneList) {
   EXPECT_EQ(World::FindNode(SceneManager::kDummyName), nullptr);
 }
 
+TEST_F(SceneSwitcher, AStoredKeyWaitingToBeSavedIsWrittenBeforeTheSceneChanges) {
+  GlobalScheduler::Instance();  // a host, on which the key store's save waits 0.2 s
+  KeySerializer::SetString("Planet", "Saturn");
+  ASSERT_TRUE(SceneManager::LoadLevel("Framework_Arrival", false));
+  stage.Tick();
+  EXPECT_EQ(Scenes::ActiveName(), "Framework_Arrival");
+  KeySerializer::Load();  // what the file holds
+  EXPECT_EQ(KeySerializer::GetString("Planet"), "Saturn");
+
+  stage.Wait(0.1f);
+  KeySerializer::SetString("Planet", "Mars");
+  ASSERT_TRUE(SceneManager::LoadLevelFading("Framework_Departure", 0));
+  stage.Wait(0.1f);
+  EXPECT_EQ(Scenes::ActiveName(), "Framework_Departure");
+  KeySerializer::Load();
+  EXPECT_EQ(KeySerializer::GetString("Planet"), "Mars");
+}
+
 TEST(CameraFadeOverlay, ASecondChangeWaitsOnlyWhileTheScreenIsBeingCovered) {
   Stage stage({.size = {64, 48}});
   stage.Load("[]");
@@ -209,6 +273,73 @@ TEST(CameraFadeOverlay, ADelayCountsRealTimeAndAVeilThatStartsAtItsEndGoesAtOnce
   EXPECT_TRUE(CameraFade::InstanceExists());
   stage.Tick();
   EXPECT_FALSE(CameraFade::InstanceExists());
+}
+
+}  // namespace
+}  // namespace orlo
+
+namespace orlo {
+namespace {
+
+TEST(SceneList, AMissingOrBrokenListIsEmptyAndEveryChangeByIndexFails) {
+  for (const char* list : {"", "[\"Framework_Arrival\", 3", "{\"not\": \"a list\"}"}) {
+    Stage stage;
+    if (*list) stage.AddResource("LevelInformation.txt", list);
+    stage.Load("[]");
+    EXPECT_TRUE(Vesk::Core::SceneManager::ScenesNames().empty()) << list;
+    EXPECT_FALSE(Vesk::Core::SceneManager::LoadLevel(0, false));
+    EXPECT_THAT(stage.Faults(), IsEmpty());
+  }
+}
+
+}  // namespace
+}  // namespace orlo
+
+namespace orlo {
+namespace {
+
+TEST(SceneParameters, KeepTheirOrderAndReplaceOnlyWhenAsked) {
+  SceneParameters set;
+  set.SetMessage("hello");
+  EXPECT_TRUE(set.AddParameter("Planet", "Saturn", false));
+  EXPECT_TRUE(set.AddParameter("Moons", 83, false));
+  EXPECT_TRUE(set.AddParameter("Nothing", Value(), false));
+  EXPECT_FALSE(set.AddParameter("Planet", "Mars", false));
+  EXPECT_EQ(set.GetParameterValue("Planet"), Value("Saturn"));
+  EXPECT_TRUE(set.AddParameter("Planet", "Mars", true));
+  EXPECT_EQ(set.GetAllParameters()[0]->Key(), "Planet");
+  EXPECT_EQ(set.GetAllParameters()[0]->Value(), Value("Mars"));
+
+  const auto texts = set.GetAllParametersWithValueType<std::string>();
+  ASSERT_EQ(texts.Count(), 2);
+  EXPECT_EQ(texts[0]->Value(), "Mars");
+  EXPECT_EQ(texts[1]->Key(), "Nothing");
+
+  auto copy = set.GetAllParameters();
+  copy.RemoveByKey("Moons");
+  EXPECT_TRUE(set.ContainsParameterName("Moons"));
+  EXPECT_EQ(set.GetParameterValue("Absent"), Value());
+  EXPECT_FALSE(set.RemoveParameterByName("Absent"));
+  EXPECT_TRUE(set.RemoveParameterByName("Moons"));
+  set.ClearParameters();
+  EXPECT_EQ(set.GetAllParameters().Count(), 0);
+  EXPECT_EQ(set.Message(), "hello");
+}
+
+TEST(SceneParameters, ATextParameterHandsOnItsTypedValueAndRefusesOthers) {
+  Stage stage;
+  RegisterFramework();
+  Types::Add<ParameterHolder>();
+  stage.Load(R"([{"name": "Holder", "ParameterHolder": {
+    "parameter": {"m_parameterName": "Planet", "m_parameterValue": "Saturn"}}}])");
+  SceneStringParameter& parameter = stage.Get<ParameterHolder>("Holder").parameter;
+  EXPECT_EQ(parameter.ObjectParameterValue(), Value("Saturn"));
+  parameter.SetObjectParameterValue(7);
+  EXPECT_EQ(parameter.ParameterValue(), "Saturn");
+  parameter.SetObjectParameterValue(std::string("Mars"));
+  EXPECT_EQ(parameter.ParameterValue(), "Mars");
+  parameter.SetParameterValue("Venus");
+  EXPECT_EQ(parameter.ObjectParameterValue(), Value("Venus"));
 }
 
 }  // namespace

@@ -56,6 +56,8 @@ void Device::Connect() {
   }
 }
 
+std::string Device::PlatformName() { return SDL_GetPlatform(); }
+
 DeviceType Device::Type() { return state->type; }
 void Device::SetType(DeviceType type) { state->type = type; }
 

@@ -24,6 +24,8 @@ class Device {
   static void Connect();
 
   static DeviceType Type();
+  /// The operating system, as "Android" or "Linux".
+  static std::string PlatformName();
   static void SetType(DeviceType type);
 
   /// The user's language as an ISO 639 code without region or script: every Chinese locale is "zh".

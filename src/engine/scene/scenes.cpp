@@ -39,6 +39,8 @@ void Scenes::Load(std::string_view name) {
   if (LoadInBackground(name)) state->isInBackground = false;
 }
 
+std::shared_ptr<SceneLoad> Scenes::Pending() { return state->pending; }
+
 std::shared_ptr<SceneLoad> Scenes::LoadInBackground(std::string_view name) {
   if (!Exists(name)) {
     Log::Error("{}.json: there is no such scene", PathOf(name));

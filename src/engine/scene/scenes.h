@@ -44,6 +44,8 @@ class Scenes {
   static int ActiveIndex();
 
   static void Load(std::string_view name);
+  /// The latest load asked for, until it is activated or fails; null when there is none.
+  static std::shared_ptr<SceneLoad> Pending();
   /// Builds the scene in one tick and activates it in a later one. Null for a missing scene.
   static std::shared_ptr<SceneLoad> LoadInBackground(std::string_view name);
 

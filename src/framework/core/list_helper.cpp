@@ -1,6 +1,7 @@
 #include "framework/core/list_helper.h"
 
 #include "engine/base/clock.h"
+#include "engine/base/run_long.h"
 
 namespace orlo::detail {
 std::string TextOf(const Value& value) {
@@ -29,8 +30,9 @@ std::string TextOf(const Value& value) {
 }
 
 std::uint64_t ShuffleSeed() {
-  static std::uint64_t calls = 0;
-  return Random::RunSeed() ^ (static_cast<std::uint64_t>(Clock::TickCount()) << 20) ^ ++calls;
+  // Two shuffles in one tick still differ.
+  static RunLong<std::uint64_t> calls{0};
+  return Random::RunSeed() ^ (static_cast<std::uint64_t>(Clock::TickCount()) << 20) ^ ++*calls;
 }
 
 }  // namespace orlo::detail

@@ -9,6 +9,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "framework/core/camera_fade.h"
+#include "framework/core/serializer_helper.h"
 #include "framework/core/vesk_utils.h"
 
 namespace orlo::Vesk::Core {
@@ -80,9 +81,10 @@ bool SceneManager::LoadLevel(const std::string& p_levelName, bool p_force) {
     state->_canUpdateNames = false;
   }
   state->_isLoading = true;
-  CreateDummyObject();
+  auto* dummy = CreateDummyObject().Get<SceneManager>();
   OnBeforeCallLevelLoad->Raise(state->_oldLevelName, p_levelName);
   Scenes::Load(p_levelName);
+  dummy->load_ = Scenes::Pending();
   OnAfterCallLevelLoad->Raise(state->_oldLevelName, p_levelName);
   return true;
 }
@@ -157,21 +159,11 @@ void SceneManager::HandleOnFinishFade() {
 }
 
 std::vector<std::string> SceneManager::ReadLevelsFromFile() {
-  std::optional<std::string> text =
-      Resources::Read(VeskUtils::GetFileName(LEVEL_FILE_NAME, false),
-                      "." + VeskUtils::GetFileExtension(LEVEL_FILE_NAME));
-  if (!text) text = ReadFile(VeskUtils::GetCompleteDataPath("", LEVEL_FILE_NAME, true, false));
-  std::vector<std::string> names;
-  if (!text) return names;
-  try {
-    for (const Data& name : Data::Parse(*text, LEVEL_FILE_NAME).Items()) {
-      names.push_back(name.AsString());
-    }
-  } catch (const std::exception& error) {
-    Log::Warning("{}", error.what());
-    names.clear();
-  }
-  return names;
+  // A text resource of that name first, else the file in the data folder; nothing readable is an
+  // empty list.
+  const std::string text = SerializerHelper::ReadAllText("", LEVEL_FILE_NAME, true);
+  return SerializerHelper::DeserializeFromString<std::vector<std::string>>(
+      text, SerializationTypeEnum::JSON);
 }
 
 void SceneManager::UpdateLevelNames() { state->_scenesNames = ReadLevelsFromFile(); }
@@ -196,7 +188,15 @@ void SceneManager::ApplyNextParametersInCurrentParamenters() {
 
 void SceneManager::OnCreate() { node().KeepAcrossScenes(); }
 
+void SceneManager::OnUpdate() {
+  if (load_ && load_->HasFailed()) {
+    load_ = nullptr;
+    VeskUtils::Destroy(Ref<Object>(&node()), false);
+  }
+}
+
 void SceneManager::OnSceneLoaded() {
+  load_ = nullptr;
   Screen::SetWindowSize(Screen::WindowSize().x, Screen::WindowSize().y);
   ApplyNextParametersInCurrentParamenters();
   OnLevelLoaded->Raise(state->_oldLevelName, CurrentLevelName());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "engine/base/event.h"
 #include "engine/base/run_long.h"
 #include "engine/scene/component.h"
+#include "engine/scene/scenes.h"
 #include "framework/core/scene_parameters.h"
 
 namespace orlo::Vesk::Core {
@@ -95,6 +97,8 @@ class SceneManager : public Component {
   static void WriteLevelsToFile() { UpdateLevelNames(); }
 
   void OnCreate() override;
+  /// A scene whose file turned out broken never arrives: the change ends without it.
+  void OnUpdate() override;
   void OnSceneLoaded() override;
   void OnDestroy() override;
 
@@ -105,6 +109,8 @@ class SceneManager : public Component {
 
  private:
   static SceneParameters& CurrentSceneParameters();
+
+  std::shared_ptr<SceneLoad> load_;
   /// Logs why a scene cannot be loaded.
   static bool IsInBuild(const std::string& p_levelName);
 };

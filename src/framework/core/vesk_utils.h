@@ -9,6 +9,7 @@
 
 #include "engine/base/math.h"
 #include "engine/base/value.h"
+#include "engine/render/texture.h"
 #include "engine/scene/node.h"
 #include "engine/scene/type_info.h"
 #include "engine/scene/world.h"
@@ -364,6 +365,15 @@ class VeskUtils {
   static std::string RandomString(int p_minLength, int p_maxLength);
   /// A random number plus the game time in milliseconds.
   static int GenerateUID();
+  /// This device's identifier, kept in the key store: the platform's name, "_" and a number.
+  static std::string GetTargetDeviceUID();
+  /// A new identifier, stored.
+  static std::string GenerateTargetDeviceUID();
+  /// The app's icon: the given picture resource, else the app's own; null when neither is there,
+  /// and from then on without looking again.
+  static TexturePtr GetAppIcon(std::string_view p_defaultResourcesFile);
+  /// The app's name from the base key store; "" when it is not there, and from then on.
+  static std::string GetAppName(bool p_canSaveOrLoadFromKeySerializer);
   /// The 32 upper-case hexadecimal digits of the MD5 digest of the text as ASCII, in which any
   /// other character counts as "?".
   static std::string GenerateMd5Hash(std::string_view p_string);

@@ -2,16 +2,26 @@
 
 #include <cctype>
 
+#include <fmt/core.h>
+
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "engine/base/run_long.h"
+#include "engine/platform/device.h"
 #include "engine/platform/digest.h"
+#include "framework/core/key_serializer.h"
 #include "framework/core/vesk_utils.h"
 
 namespace orlo {
 namespace {
 
 RunLong<bool> _needGenerateSeed{true};
+RunLong<std::string> _targetDeviceUID;
+RunLong<bool> v_appIconNotFound{false};
+RunLong<bool> v_appNameNotFound{false};
+
+/// The icon that the app ships with.
+constexpr std::string_view kAppIconResource = "Images/Icon";
 
 constexpr std::string_view kLettersAndDigits =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -59,6 +69,36 @@ int VeskUtils::GenerateUID() {
   const auto milliseconds =
       static_cast<std::uint32_t>(static_cast<std::int64_t>(Clock::Scaled() * 1000));
   return static_cast<int>(random + milliseconds);
+}
+
+std::string VeskUtils::GetTargetDeviceUID() {
+  if (!_targetDeviceUID->empty()) return _targetDeviceUID;
+  _targetDeviceUID = KeySerializer::GetString(UID_TARGET_DEVICE_KEYNAME);
+  if (_targetDeviceUID->empty()) _targetDeviceUID = GenerateTargetDeviceUID();
+  return _targetDeviceUID;
+}
+
+std::string VeskUtils::GenerateTargetDeviceUID() {
+  const std::string value = fmt::format("{}_{}", Device::PlatformName(), GenerateUID());
+  KeySerializer::SetString(UID_TARGET_DEVICE_KEYNAME, value);
+  return value;
+}
+
+TexturePtr VeskUtils::GetAppIcon(std::string_view p_defaultResourcesFile) {
+  if (*v_appIconNotFound) return nullptr;
+  TexturePtr icon =
+      p_defaultResourcesFile.empty() ? nullptr : Texture::Load(p_defaultResourcesFile);
+  if (!icon) icon = Texture::Load(kAppIconResource);
+  if (!icon) v_appIconNotFound = true;
+  return icon;
+}
+
+std::string VeskUtils::GetAppName(bool p_canSaveOrLoadFromKeySerializer) {
+  if (*v_appNameNotFound) return "";
+  const std::string name =
+      p_canSaveOrLoadFromKeySerializer ? KeySerializer::GetBaseString(APP_NAME_KEY) : "";
+  if (name.empty()) v_appNameNotFound = true;
+  return name;
 }
 
 std::string VeskUtils::GenerateMd5Hash(std::string_view p_string) {

@@ -17,6 +17,8 @@ struct CallsOverTime {
   Clock::Date lastCheckedTime = Clock::Now();
   /// A call of the list is being made: one that it registers waits for the next processing.
   int callDepth = 0;
+  /// A host is going, and its calls are being made: what they register waits in the list.
+  int droppingDepth = 0;
 };
 
 RunLong<CallsOverTime> overTime;
@@ -92,12 +94,17 @@ void FunctionCallerScheduler::CallFunction() {
 void FunctionCallerScheduler::OnDestroy() {
   // A call that belongs to no scene node is made before its host goes, at a scene change or at
   // exit, so that nothing that it was to write is lost.
-  if (!_isSettled && OwnerIfSet() == &node()) CallFunction();
+  if (_isSettled || OwnerIfSet() != &node()) return;
+  ++overTime->droppingDepth;
+  CallFunction();
+  --overTime->droppingDepth;
 }
 
 void GlobalScheduler::SetInstance(GlobalScheduler* value) { m_instance = value; }
 
 GlobalScheduler* GlobalScheduler::GetInstance(bool p_canCreateANewOne) {
+  // The host that is going takes no more calls, and no other is made meanwhile.
+  if (overTime->droppingDepth > 0) return nullptr;
   if (m_instance) return m_instance.get();
   if (GlobalScheduler* found = World::Find<GlobalScheduler>(Inactive::Include)) {
     m_instance = found;

@@ -4,12 +4,17 @@
 
 #include "engine/physics/collider.h"
 #include "engine/scene/describe.h"
+#include "framework/core/show_object_records.h"
 #include "framework/scheduling/global_scheduler.h"
 
 namespace orlo {
 
+ScheduledContainer::ScheduledContainer() = default;
+ScheduledContainer::~ScheduledContainer() = default;
+
 void ScheduledContainer::Describe(TypeBuilder<ScheduledContainer>& type) {
-  type.Field("_panelState", &ScheduledContainer::_panelState)
+  type.Field("m_objectsToEnableOrDisable", &ScheduledContainer::m_objectsToEnableOrDisable)
+      .Field("_panelState", &ScheduledContainer::_panelState)
       .Field("m_closeSpecialAction", &ScheduledContainer::m_closeSpecialAction)
       .Field("m_restartOption", &ScheduledContainer::m_restartOption)
       .Field("m_ignoreTimeScale", &ScheduledContainer::m_ignoreTimeScale)
@@ -212,7 +217,11 @@ void ScheduledContainer::SetColliderVisibility(bool p_visible) {
   for (Collider* collider : node().GetAllBelow<Collider>()) collider->SetEnabled(p_visible);
 }
 
-void ScheduledContainer::UpdateObjectsToShowOrHideByState() {}
+void ScheduledContainer::UpdateObjectsToShowOrHideByState() {
+  const PanelStateEnum state = PanelState();
+  for (const ShowObjectStruct& entry : m_objectsToEnableOrDisable)
+    entry.ApplyActionFor(state, true);
+}
 
 void ScheduledContainer::CheckNeedActivate() {
   if (!_needActivate.Key()) return;

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/base/event.h"
 #include "engine/ui/call_list.h"
 #include "framework/core/aot_helper.h"
 #include "framework/scheduling/time_scheduler.h"
 
 namespace orlo {
+
+class ShowObjectStruct;
 
 enum class PanelStateEnum { Opening, Closing, Opened, Closed };
 
@@ -22,6 +26,9 @@ class ScheduledContainer : public Component {
  public:
   static void Describe(TypeBuilder<ScheduledContainer>& type);
 
+  ScheduledContainer();
+  ~ScheduledContainer() override;
+
   Event<> OnOpening;
   Event<> OnOpened;
   Event<> OnClosing;
@@ -31,6 +38,9 @@ class ScheduledContainer : public Component {
   CallList OnOpenedCallBack;
   CallList OnClosingCallBack;
   CallList OnClosedCallBack;
+
+  /// Other nodes, and what each does in which state.
+  std::vector<ShowObjectStruct>& ObjectsToEnableOrDisable() { return m_objectsToEnableOrDisable; }
 
   PanelStateEnum PanelState();
   void SetPanelState(PanelStateEnum value);
@@ -87,6 +97,7 @@ class ScheduledContainer : public Component {
   }
   void WriteState(PanelStateEnum state) { _panelState = m_panelState = state; }
 
+  std::vector<ShowObjectStruct> m_objectsToEnableOrDisable;
   PanelStateEnum _panelState = PanelStateEnum::Closed;
   PanelStateEnum m_panelState = PanelStateEnum::Closed;
   CloseSpecialActionEnum m_closeSpecialAction = CloseSpecialActionEnum::Deactivate;

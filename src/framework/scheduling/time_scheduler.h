@@ -5,11 +5,9 @@
 
 #include "engine/base/event.h"
 #include "engine/base/key_curve.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 namespace orlo {
-
-class Node;
 
 enum class TimerStyle { OneTimeOnly, PingPong };
 
@@ -157,7 +155,8 @@ class TimeScheduler : public Component {
   virtual void OnPingFinish() {}
   virtual void OnPongFinish() {}
 
-  /// True only inside the pong that a force-finish runs for a ping-pong timer still in its ping.
+  /// In a pong's update hook: true only for the pong that a force-finish runs for a ping-pong
+  /// timer that was still in its ping.
   bool IsFinishingWholeCycle() const { return m_isPing && m_timerStyle == TimerStyle::PingPong; }
 
  private:
