@@ -117,7 +117,39 @@ TEST_F(UiTest, ATextFieldTakesTypingWhileItIsEdited) {
   std::vector<std::string> heard = Heard("Menu/Name");
   EXPECT_EQ(heard.back(), "SelectedTick");  // Every tick while it is selected.
   std::erase(heard, "SelectedTick");
-  EXPECT_EQ(heard, (std::vector<std::string>{"Enter", "Down", "Select", "Up", "Click", "Submit"}));
+  EXPECT_EQ(heard, (std::vector<std::string>{"Enter", "Down", "DragReady", "Select", "Up", "Click",
+                                             "Submit"}));
+}
+
+TEST_F(UiTest, ADragGoesToThePressedNodeAndDropsOnTheOneUnderTheFinger) {
+  stage["Menu/Play"].AddComponent<Tally>();
+  stage.Down({0, 0});
+  stage.Move({0, -100});
+  stage.Move({0, -200});
+  stage.Up();
+  std::vector<std::string> play = Heard("Menu/Play");
+  std::erase(play, "SelectedTick");
+  EXPECT_EQ(play, (std::vector<std::string>{"Enter", "Down", "DragReady", "Select", "Leave",
+                                            "DragStart", "Drag", "Drag", "Up", "DragEnd"}));
+  EXPECT_EQ(Heard("Menu/Name").front(), "Enter");
+  EXPECT_EQ(Heard("Menu/Name")[1], "Drop");
+}
+
+TEST(CallList, ACopyTakesTheScenesCallsButNotTheListenersOfCode) {
+  int heard = 0;
+  CallList list;
+  list.calls.push_back({.method = "Count"});
+  list.AddListener(Event<>::Listener::Ownerless([&] { ++heard; }));
+  const CallList copy = list;
+  EXPECT_EQ(copy.calls.size(), 1u);
+  copy.Invoke();
+  EXPECT_EQ(heard, 0);
+
+  std::vector<CallList> grown;
+  grown.push_back(std::move(list));
+  grown.resize(10);  // Moves it, with its listener.
+  grown[0].Invoke();
+  EXPECT_EQ(heard, 1);
 }
 
 }  // namespace

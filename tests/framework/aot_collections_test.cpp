@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "framework/core/aot_dictionary.h"
+#include "support/stage.h"
 
 namespace orlo {
 namespace {
@@ -150,6 +151,10 @@ TEST(AOTList, MergesSkipNothingsAndDuplicates) {
   list.UnmergeList(std::vector{a});
   EXPECT_EQ(list.GetFirst(), b);
 
+  AOTList<int> shuffled({1, 2, 3, 4, 5, 6, 7, 8});
+  shuffled.Shuffle();
+  EXPECT_THAT(shuffled.ToArray(), testing::UnorderedElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
+
   AOTList<std::string> texts({"b", "a", "c"});
   texts.Sort([](const std::string& x, const std::string& y) { return x.compare(y); });
   EXPECT_THAT(Items(texts), ElementsAre("a", "b", "c"));
@@ -278,6 +283,33 @@ TEST(AOTDictionary, StoringPassesOverAnEmptyEntryAndLoadingPairsTheMirrors) {
   mirrored.RemoveAt(1);
   EXPECT_THAT(mirrored.Keys(), ElementsAre("k", "j"));
   EXPECT_THAT(mirrored.Values(), ElementsAre(1, 2));
+}
+
+/// Holds a list and a dictionary that a scene gives.
+class AOTShelf : public Component {
+ public:
+  static void Describe(TypeBuilder<AOTShelf>& type) {
+    type.Field("counts", &AOTShelf::counts).Field("prices", &AOTShelf::prices);
+  }
+  AOTList<int> counts;
+  AOTDictionaryKV<std::string, Value> prices;
+};
+
+TEST(AOTDictionary, ScenesGiveTheMirrorListsAndCopiesHavePairsOfTheirOwn) {
+  Stage stage;
+  Types::Add<AOTShelf>();
+  stage.Load(R"([{"name": "Shelf", "AOTShelf": {"counts": [1, 2],
+    "prices": {"_keys": ["a", "b", "c"], "_values": [1, "x"]}}}])");
+  auto& shelf = stage.Get<AOTShelf>("Shelf");
+  EXPECT_THAT(shelf.counts.ToArray(), ElementsAre(1, 2));
+  EXPECT_EQ(shelf.prices.Count(), 2);
+  EXPECT_EQ(shelf.prices.GetValueByKey("b"), Value(std::string("x")));
+
+  auto& copy = Instantiate(shelf);
+  copy.prices.GetPairByKey("a")->SetValue(5);
+  EXPECT_EQ(shelf.prices.GetValueByKey("a"), Value(1));
+  EXPECT_EQ(copy.prices.GetValueByKey("a"), Value(5));
+  EXPECT_EQ(copy.counts.Count(), 2);
 }
 
 }  // namespace

@@ -24,8 +24,14 @@ class PointerEar : public Component {
         .Method("OnSelect", &PointerEar::OnSelect)
         .Method("OnDrag", &PointerEar::OnDrag)
         .Method("OnDrop", &PointerEar::OnDrop)
-        .Method("OnKey", &PointerEar::OnKey);
+        .Method("OnKey", &PointerEar::OnKey)
+        .Method("OnHover", &PointerEar::OnHover)
+        .Method("OnTooltip", &PointerEar::OnTooltip);
   }
+  // Hover is written down apart, as a finger also moves the mouse.
+  void OnHover(bool over) { hovers.push_back(over ? "over" : "out"); }
+  void OnTooltip(bool shown) { hovers.push_back(shown ? "tooltip" : "no tooltip"); }
+  std::vector<std::string> TakeHovers() { return std::exchange(hovers, {}); }
   void OnKey(Key key) { Note("key " + std::string(EnumName(key))); }
   void OnPress(bool pressed) { Note(pressed ? "press" : "release"); }
   void OnClick() { Note("click"); }
@@ -43,6 +49,7 @@ class PointerEar : public Component {
   std::vector<std::string> Take() { return std::exchange(heard, {}); }
 
   std::vector<std::string> heard;
+  std::vector<std::string> hovers;
   std::vector<Vec2> drags;
 };
 
@@ -150,6 +157,20 @@ TEST_F(PointerCamera, ACircleInTheDrawOrderStillGivesOneHit) {
   EXPECT_THAT(ear("Bare").Take(), IsEmpty());
 }
 
+TEST_F(PointerCamera, WithoutStickyPressThePressFollowsTheFinger) {
+  Load(R"([
+    {"name": "A", "BoxCollider": {"size": [100, 100]}, "PointerEar": {}},
+    {"name": "B", "position": [300, 0, 0], "BoxCollider": {"size": [100, 100]}, "PointerEar": {}}])");
+  stage["Camera"].Get<VeskUICamera>()->stickyPress = false;
+  stage.Down({0, 0});
+  stage.Move({300, 0});
+  stage.Up();
+  // The press moves on to B, but the drag stays with its source.
+  EXPECT_THAT(ear("A").Take(), ElementsAre("press", "release", "drag"));
+  // The drag started on A, so the release over B, far from the press, drops A there.
+  EXPECT_THAT(ear("B").Take(), ElementsAre("press", "release", "drop A"));
+}
+
 TEST_F(PointerCamera, TheKeysSteerAndPressTheSelectionAndCancelDropsIt) {
   Load(R"([{"name": "A", "BoxCollider": {"size": [100, 100]}, "PointerEar": {}}])");
   stage.Tap({0, 0});
@@ -178,6 +199,20 @@ TEST_F(PointerCamera, WithoutMultiTouchASecondFingerWaitsForTheFirstToLift) {
   // The remaining finger starts a new press, which takes the selection from A.
   EXPECT_THAT(ear("A").Take(), ElementsAre("press", "release", "select", "click", "deselect"));
   EXPECT_THAT(ear("B").Take(), ElementsAre("press"));
+}
+
+TEST_F(PointerCamera, AHoveringMouseHighlightsAndAfterASecondShowsATooltip) {
+  Load(R"([{"name": "A", "BoxCollider": {"size": [100, 100]}, "PointerEar": {}}])");
+  Input::ReportHover({640, 360});  // The middle of the screen.
+  stage.Wait(0.5f);
+  EXPECT_THAT(ear("A").TakeHovers(), ElementsAre("over"));
+  EXPECT_TRUE(VeskUICamera::IsHighlighted(&stage["A"]));
+  stage.Wait(0.6f);
+  EXPECT_THAT(ear("A").TakeHovers(), ElementsAre("tooltip"));
+  Input::ReportHover({100, 100});
+  stage.Wait(0.1f);
+  EXPECT_THAT(ear("A").TakeHovers(), ElementsAre("no tooltip", "out"));
+  EXPECT_FALSE(VeskUICamera::IsHighlighted(&stage["A"]));
 }
 
 TEST_F(PointerCamera, TheHighestRunningCameraHandlesTheEvents) {

@@ -21,7 +21,7 @@ using Ints = AOTList<int>;
 using Parameters = AOTDictionaryKV<std::string, Value>;
 
 /// A class of the game's own, written through a pointer to its base.
-struct Badge : FoldOutStruct {
+struct SerialBadge : FoldOutStruct {
   std::string title;
   std::vector<float> sizes;
   int deserialized = 0;
@@ -38,12 +38,15 @@ struct Badge : FoldOutStruct {
   void OnDeserializedMethod() override { ++deserialized; }
 };
 
-/// Registered, but not a `Badge`.
-struct Stranger : FoldOutStruct {};
+/// Registered, but not a `SerialBadge`.
+struct SerialStranger : FoldOutStruct {};
 
 class Serializer : public testing::Test {
  protected:
-  Serializer() { SerialTypes::Add<Ints, Parameters, Badge, Stranger>(); }
+  Serializer() {
+    SerialTypes::Add<Ints, Parameters, SerialBadge, SerialStranger>();
+    Types::Of<Component>();
+  }
 };
 
 std::string Read(const std::filesystem::path& file) {
@@ -94,12 +97,12 @@ TEST_F(Serializer, ListsAndDictionariesComeBackInEveryForm) {
 }
 
 TEST_F(Serializer, AMemberComesBackAsItsRunTimeClass) {
-  auto badge = std::make_shared<Badge>();
+  auto badge = std::make_shared<SerialBadge>();
   badge->title = "Star";
   badge->sizes = {1, 2.5f};
   const std::shared_ptr<FoldOutStruct> declared = badge;
   for (const Form form : {Form::AutoDetect, Form::JSON, Form::XML}) {
-    const auto back = std::dynamic_pointer_cast<Badge>(
+    const auto back = std::dynamic_pointer_cast<SerialBadge>(
         SerializerHelper::DeserializeFromString<std::shared_ptr<FoldOutStruct>>(
             SerializerHelper::SerializeToString(declared, form), form));
     ASSERT_NE(back, nullptr);
@@ -113,22 +116,24 @@ TEST_F(Serializer, AMemberComesBackAsItsRunTimeClass) {
 }
 
 TEST_F(Serializer, ATypeNameChoosesOnlyARegisteredClassThatFits) {
-  const std::string badge = SerializerHelper::SerializeJSONToString(std::make_shared<Badge>());
+  const std::string badge =
+      SerializerHelper::SerializeJSONToString(std::make_shared<SerialBadge>());
   const auto named = [&](std::string_view name) {
     std::string text = badge;
-    const std::string own = SerialTypes::NameOf(Badge());
+    const std::string own = SerialTypes::NameOf(SerialBadge());
     text.replace(text.find(own), own.size(), name);
     return text;
   };
-  using Declared = std::shared_ptr<Badge>;
+  using Declared = std::shared_ptr<SerialBadge>;
   EXPECT_NE(SerializerHelper::DeserializeJSONFromString<Declared>(badge), nullptr);
-  // Registered but not a Badge; known to the engine but not to the serialiser; unknown.
-  for (const std::string_view name : {"Stranger", "AudioSource", "Nothing"}) {
+  // Registered but not a SerialBadge; known to the engine but not to the serialiser; unknown.
+  for (const std::string_view name : {"SerialStranger", "Component", "Nothing"}) {
     EXPECT_EQ(SerializerHelper::DeserializeJSONFromString<Declared>(named(name)), nullptr) << name;
   }
   // An any-typed value takes any registered class, and nothing else.
-  EXPECT_FALSE(SerializerHelper::DeserializeJSONFromString<Value>(named("Stranger")).IsEmpty());
-  EXPECT_TRUE(SerializerHelper::DeserializeJSONFromString<Value>(named("AudioSource")).IsEmpty());
+  EXPECT_FALSE(
+      SerializerHelper::DeserializeJSONFromString<Value>(named("SerialStranger")).IsEmpty());
+  EXPECT_TRUE(SerializerHelper::DeserializeJSONFromString<Value>(named("Component")).IsEmpty());
   // A list in the place of a dictionary does not fit either.
   const std::string ints = SerializerHelper::SerializeJSONToString(Ints({1}));
   EXPECT_EQ(SerializerHelper::DeserializeJSONFromString<Parameters>(ints).Count(), 0);
@@ -172,7 +177,7 @@ TEST_F(Serializer, TheFormIsFoundOrRefused) {
   EXPECT_EQ(SerializerHelper::DeserializeFromString<int>("nonsense"), 0);
   EXPECT_EQ(SerializerHelper::DeserializeFromString<int>("1e300"), 0);
   EXPECT_EQ(SerializerHelper::DeserializeFromString<Ints>("").Count(), 0);
-  EXPECT_EQ(SerializerHelper::SerializeToString(std::shared_ptr<Badge>()), "");
+  EXPECT_EQ(SerializerHelper::SerializeToString(std::shared_ptr<SerialBadge>()), "");
   EXPECT_EQ(SerializerHelper::SerializeToString(Value()), "");
 }
 
@@ -202,7 +207,7 @@ TEST_F(Serializer, Base64AndEncodings) {
 TEST_F(Serializer, FilesAreReplacedWholeAndNeverByAFailure) {
   TemporaryFolder folder;
   const std::string file = (folder.path() / "save.d" / "save").generic_string();
-  EXPECT_FALSE(SerializerHelper::Serialize(std::shared_ptr<Badge>(), file));
+  EXPECT_FALSE(SerializerHelper::Serialize(std::shared_ptr<SerialBadge>(), file));
   EXPECT_FALSE(std::filesystem::exists(file));
 
   ASSERT_TRUE(SerializerHelper::Serialize(Ints({1}), file));
@@ -235,7 +240,7 @@ TEST_F(Serializer, APackagedResourceShadowsTheFile) {
 TEST_F(Serializer, AFailedWriteLeavesTheStoredSettingAlone) {
   Stage stage;
   ASSERT_TRUE(SerializerHelper::SerializeToSettingsStore(Ints({3}), "list"));
-  EXPECT_FALSE(SerializerHelper::SerializeToSettingsStore(std::shared_ptr<Badge>(), "list"));
+  EXPECT_FALSE(SerializerHelper::SerializeToSettingsStore(std::shared_ptr<SerialBadge>(), "list"));
   EXPECT_FALSE(SerializerHelper::WriteAllTextToSettingsStore("", "list"));
   EXPECT_THAT(SerializerHelper::DeserializeFromSettingsStore<Ints>("list").ToArray(),
               ElementsAre(3));

@@ -11,6 +11,9 @@ namespace {
 
 const UiPointer* delivering = nullptr;
 
+/// A press becomes a drag once the pointer has gone this far from where it came down.
+constexpr float kDragPixels = 10;
+
 std::vector<UiReceiver*> RunningReceivers(const Node& node) {
   std::vector<UiReceiver*> receivers = node.GetAll<UiReceiver>();
   std::erase_if(receivers, [](const UiReceiver* each) { return !each->IsRunning(); });
@@ -93,24 +96,43 @@ void UiEvents::OnUpdate() {
   if (touch && !isDown_ && !touch->IsOver()) {
     isDown_ = true;
     pressed_ = over;
+    pressPosition_ = position;
     pointer.pressed = over;
-    if (over) Deliver(over, UiEvent::Down, pointer);
+    if (over) {
+      Deliver(over, UiEvent::Down, pointer);
+      Deliver(over, UiEvent::DragReady, pointer);
+    }
     const bool selects = over && std::ranges::any_of(RunningReceivers(*over), [](auto* receiver) {
                            return receiver->IsSelectable();
                          });
     SetSelected(selects ? over : nullptr);
   }
+  if (isDown_ && pressed_) {
+    if (!isDragging_ && glm::distance(position, pressPosition_) > kDragPixels) {
+      isDragging_ = true;
+      Deliver(pressed_.get(), UiEvent::DragStart, pointer);
+    }
+    if (isDragging_ && pointer.delta != Vec2()) Deliver(pressed_.get(), UiEvent::Drag, pointer);
+  }
   if (isDown_ && (!touch || touch->IsOver())) {
     isDown_ = false;
+    const bool wasDragging = std::exchange(isDragging_, false);
     const Ref<Node> released = std::exchange(pressed_, nullptr);
     if (released) {
       Deliver(released.get(), UiEvent::Up, pointer);
       if (released == over) Deliver(released.get(), UiEvent::Click, pointer);
+      if (wasDragging) {
+        Deliver(released.get(), UiEvent::DragEnd, pointer);
+        if (over) Deliver(over, UiEvent::Drop, pointer);
+      }
     }
   }
   if (over && pointer.scroll != 0) Deliver(over, UiEvent::Scroll, pointer);
   if (selected_) {
     Deliver(selected_.get(), UiEvent::SelectedTick, pointer);
+    const bool moves = Input::WentDown(Key::Up) || Input::WentDown(Key::Down) ||
+                       Input::WentDown(Key::Left) || Input::WentDown(Key::Right);
+    if (selected_ && moves) Deliver(selected_.get(), UiEvent::Move, pointer);
     if (selected_ && Input::WentDown(Key::Return)) {
       Deliver(selected_.get(), UiEvent::Submit, pointer);
     }
@@ -124,6 +146,7 @@ void UiEvents::OnDisable() {
   hovered_ = nullptr;
   pressed_ = nullptr;
   isDown_ = false;
+  isDragging_ = false;
 }
 
 }  // namespace orlo

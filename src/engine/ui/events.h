@@ -52,8 +52,10 @@ class UiReceiver : public Component {
 };
 
 /// The interface's input: each tick it follows the first finger (or the mouse), finds what is under
-/// it through every picker, and tells the receivers. It also holds the selected node. One is
-/// enough for a scene; the first one running is the current one.
+/// it through every picker, and tells the receivers: enter and leave, down, up and click, a drag
+/// once the finger has gone 10 pixels and its drop, scroll, and to the selection its tick, the
+/// arrow keys, Return and Escape. It also holds the selected node. One is enough for a scene;
+/// the first one running is the current one.
 class UiEvents : public Component {
  public:
   static void Describe(TypeBuilder<UiEvents>& type);
@@ -85,7 +87,9 @@ class UiEvents : public Component {
   Ref<Node> hovered_;
   Ref<Node> pressed_;
   Vec2 lastPosition_;
+  Vec2 pressPosition_;
   bool isDown_ = false;
+  bool isDragging_ = false;
 };
 
 }  // namespace orlo

@@ -288,4 +288,37 @@ class AOTDictionary : public AOTDictionaryKV<TKey, TValue> {
   }
 };
 
+/// A dictionary in a scene is its two mirror lists, `{"_keys": [...], "_values": [...]}`, paired
+/// by position when it is loaded. A copy of the scene gets pairs of its own.
+template <class TKey, class TValue>
+struct FieldCodec<AOTDictionaryKV<TKey, TValue>> {
+  static void Read(AOTDictionaryKV<TKey, TValue>& field, const Data& data,
+                   const ReadContext& context) {
+    data.AllowOnly({"_keys", "_values"});
+    std::vector<TKey> keys;
+    std::vector<TValue> values;
+    if (const auto found = data.Find("_keys")) {
+      FieldCodec<std::vector<TKey>>::Read(keys, *found, context);
+    }
+    if (const auto found = data.Find("_values")) {
+      FieldCodec<std::vector<TValue>>::Read(values, *found, context);
+    }
+    field.SetMirror(std::move(keys), std::move(values));
+    field.OnAfterLoad();
+  }
+  static void Redirect(AOTDictionaryKV<TKey, TValue>& field, const CopyMap& copies) {
+    field.OnBeforeStore();
+    std::vector<TKey> keys = field.Keys();
+    std::vector<TValue> values = field.Values();
+    if constexpr (!std::is_same_v<TKey, bool>) {
+      for (TKey& key : keys) FieldCodec<TKey>::Redirect(key, copies);
+    }
+    if constexpr (!std::is_same_v<TValue, bool>) {
+      for (TValue& value : values) FieldCodec<TValue>::Redirect(value, copies);
+    }
+    field.SetMirror(std::move(keys), std::move(values));
+    field.OnAfterLoad();
+  }
+};
+
 }  // namespace orlo

@@ -31,6 +31,7 @@ struct PointerState {
   VeskUICamera::MouseOrTouch controller;
   double nextEvent = 0;
   std::map<int, VeskUICamera::MouseOrTouch> touches;
+  bool isCurrentTouchRemoved = false;
   std::vector<Ref<VeskUICamera>> cameras;
 };
 
@@ -215,7 +216,11 @@ VeskUICamera::MouseOrTouch& VeskUICamera::GetTouch(int id) { return state->touch
 void VeskUICamera::RemoveTouch(int id) {
   const auto found = state->touches.find(id);
   if (found == state->touches.end()) return;
-  if (*currentTouch == &found->second) currentTouch = nullptr;
+  // The record being processed goes when its processing ends.
+  if (*currentTouch == &found->second) {
+    state->isCurrentTouchRemoved = true;
+    return;
+  }
   state->touches.erase(found);
 }
 
@@ -632,8 +637,9 @@ void VeskUICamera::ProcessTouches() {
   for (std::size_t i = 0; i < touches.size(); ++i) {
     if (!allowMultiTouch && i > 0) break;
     const Touch& touch = touches[i];
-    currentTouchID = allowMultiTouch ? touch.fingerId : 1;
-    MouseOrTouch& record = GetTouch(*currentTouchID);
+    const int id = allowMultiTouch ? touch.fingerId : 1;
+    currentTouchID = id;
+    MouseOrTouch& record = GetTouch(id);
     currentTouch = &record;
     const bool pressed = touch.phase == TouchPhase::Began || record.touchBegan;
     const bool unpressed = touch.IsOver();
@@ -649,9 +655,10 @@ void VeskUICamera::ProcessTouches() {
       currentCamera = record.pressedCam;
     }
     if (touch.tapCount > 1) record.clickTime = Now();
+    state->isCurrentTouchRemoved = false;
     ProcessTouch(pressed, unpressed);
-    if (unpressed) RemoveTouch(*currentTouchID);
     currentTouch = nullptr;
+    if (unpressed || state->isCurrentTouchRemoved) RemoveTouch(id);
   }
 }
 

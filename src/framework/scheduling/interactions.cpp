@@ -4,12 +4,12 @@
 
 #include "engine/base/log.h"
 #include "engine/engine.h"
+#include "engine/scene/describe.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/surface.h"
 #include "framework/core/camera_fade.h"
 #include "framework/core/vesk_utils.h"
 #include "framework/input/vesk_ui_camera.h"
-#include "framework/scheduling/interaction_flags.h"
 #include "framework/scheduling/shade_schedulers.h"
 #include "framework/scheduling/transform_schedulers.h"
 
