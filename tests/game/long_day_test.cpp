@@ -104,7 +104,9 @@ TEST(LongDay, RoundAfterRoundTheGameHoldsNoMoreThanAtFirst) {
     EXPECT_EQ(measured[round].nodes, measured[1].nodes);
     EXPECT_EQ(measured[round].textures, measured[1].textures);
     EXPECT_EQ(measured[round].audioSources, measured[1].audioSources);
+#ifndef __SANITIZE_ADDRESS__  // whose quarantine holds freed memory back on purpose
     EXPECT_LT(measured[round].residentKiB - measured[1].residentKiB, 16 * 1024);
+#endif
   }
   const Holdings& last = measured.back();
   std::printf(
