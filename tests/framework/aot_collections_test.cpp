@@ -151,6 +151,10 @@ TEST(AOTList, MergesSkipNothingsAndDuplicates) {
   list.UnmergeList(std::vector{a});
   EXPECT_EQ(list.GetFirst(), b);
 
+  AOTList<int> shuffled({1, 2, 3, 4, 5, 6, 7, 8});
+  shuffled.Shuffle();
+  EXPECT_THAT(shuffled.ToArray(), testing::UnorderedElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
+
   AOTList<std::string> texts({"b", "a", "c"});
   texts.Sort([](const std::string& x, const std::string& y) { return x.compare(y); });
   EXPECT_THAT(Items(texts), ElementsAre("a", "b", "c"));

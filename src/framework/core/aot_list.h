@@ -1,18 +1,22 @@
 #pragma once
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
-#include <random>
 #include <string>
 #include <typeinfo>
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/base/random.h"
 #include "engine/scene/describe.h"
 #include "framework/core/aot_helper.h"
 
 namespace orlo {
+
+namespace detail {
+/// The seed of a shuffle: the run's seed, the tick and a count of shuffles (list_helper.cpp).
+std::uint64_t ShuffleSeed();
+}  // namespace detail
 
 /// Any `AOTList`, for code that does not know its item type. Items come and go as values; a value
 /// that is not an item of the list is ignored.
@@ -246,11 +250,12 @@ class AOTList : public FoldOutStruct, public IAOTList {
   }
   void UnmergeList(const std::vector<T>& p_otherList) { UnmergeList(AOTList(p_otherList)); }
 
+  /// With a generator of its own, seeded from the run's seed and the tick, so that a replayed run
+  /// shuffles alike.
   void Shuffle() {
-    std::mt19937 random(
-        static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    Generator random(detail::ShuffleSeed());
     for (int n = Count(); n > 1;) {
-      const int a = std::uniform_int_distribution<int>(0, n - 1)(random);
+      const int a = random.Index(static_cast<std::size_t>(n));
       --n;
       std::swap(buffer[static_cast<std::size_t>(a)], buffer[static_cast<std::size_t>(n)]);
     }
