@@ -120,6 +120,18 @@ TEST_F(Interaction, APressThatMovedItsNodeTooFarDoesNotSend) {
   EXPECT_EQ(button.sends - before, 1);
 }
 
+TEST_F(Interaction, AHoverWithNoPressRecordedSendsWithoutTheMovementTest) {
+  Load(R"([{"name": "Button", "position": [200, 100, 0], "BoxCollider": {"size": [100, 100]},
+            "CountingInteraction": {"m_veskCamTrigger": ["OnMouseOver", "OnMouseOut"],
+                                    "m_timeBeetweenSends": 0}}])");
+  Input::ReportHover({640 + 200 * 720.0f / 768, 360 + 100 * 720.0f / 768});
+  stage.Wait(0.2f);
+  EXPECT_EQ(counter().sends, 1);
+  Input::ReportHover({10, 10});
+  stage.Wait(0.2f);
+  EXPECT_EQ(counter().sends, 2);
+}
+
 TEST_F(Interaction, TheReleaseRestoresTheBodyThatThePressMadeKinematic) {
   Load(R"([
     {"name": "Own", "RigidBody": {"type": "Static"}, "CountingInteraction": {}},

@@ -86,8 +86,10 @@ bool UiGraphic::IsShown() const {
 }
 
 bool UiGraphic::Covers(Vec2 worldPoint) const {
+  const Rect bounds = LocalBounds();
+  if (bounds.width <= 0 || bounds.height <= 0) return false;
   const Vec3 local = node().ToLocal({worldPoint, node().Position().z});
-  return LocalBounds().Contains(Vec2(local));
+  return bounds.Contains(Vec2(local));
 }
 
 const Texture* UiGraphic::VisibleTexture() const {

@@ -249,13 +249,19 @@ int VeskUICamera::GetDirection(const std::string& axis) {
 
 std::array<VeskUICamera::MouseOrTouch, 3>& VeskUICamera::Mouse() { return state->mouse; }
 Node* VeskUICamera::Hover() { return state->hover.get(); }
+void VeskUICamera::SetHover(Node* node) { state->hover = node; }
 VeskUICamera::MouseOrTouch& VeskUICamera::Controller() { return state->controller; }
 double VeskUICamera::NextEvent() { return state->nextEvent; }
+void VeskUICamera::SetNextEvent(double realTime) { state->nextEvent = realTime; }
 std::map<int, VeskUICamera::MouseOrTouch>& VeskUICamera::Touches() { return state->touches; }
 
 // The camera list.
 
 std::vector<Ref<VeskUICamera>>& VeskUICamera::UICamList() { return state->cameras; }
+
+void VeskUICamera::SetUICamList(std::vector<Ref<VeskUICamera>> list) {
+  state->cameras = std::move(list);
+}
 
 int VeskUICamera::CompareFunc(const VeskUICamera* a, const VeskUICamera* b) {
   const auto depth = [](const VeskUICamera* each) {

@@ -143,21 +143,29 @@ class VeskUICamera : public Component {
 
   static std::array<MouseOrTouch, 3>& Mouse();
   static Node* Hover();
+  static void SetHover(Node* node);
   static MouseOrTouch& Controller();
   static double NextEvent();
+  static void SetNextEvent(double realTime);
   static std::map<int, MouseOrTouch>& Touches();
 
   Node* Tooltip() const { return mTooltip.get(); }
+  void SetTooltip(Node* node) { mTooltip = node; }
   Camera* Cam() { return cachedCamera(); }
+  void SetCam(Camera* camera) { mCam = camera; }
   int LayMask() const { return mLayerMask; }
+  void SetLayMask(int mask) { mLayerMask = mask; }
   double TooltipTime() const { return mTooltipTime; }
+  void SetTooltipTime(double realTime) { mTooltipTime = realTime; }
   bool IsEditor() const { return mIsEditor; }
+  void SetIsEditor(bool isEditor) { mIsEditor = isEditor; }
   int CollisionType() const { return m_collisionType; }
   void SetCollisionType(int types) { m_collisionType = types; }
 
   // The camera list and the hit test.
 
   static std::vector<Ref<VeskUICamera>>& UICamList();
+  static void SetUICamList(std::vector<Ref<VeskUICamera>> list);
   static int CompareFunc(const VeskUICamera* a, const VeskUICamera* b);
   static void AddInCorrectDepthPos(VeskUICamera& camera);
   /// The first listed one that is running.
