@@ -66,11 +66,13 @@ def is_drawn(display):
 
 def windowed(build, scene):
     """The first picture and the memory of the game in a 1280x800 window."""
-    display = ":97"
-    server = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
-                              stderr=subprocess.DEVNULL)
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x800x24",
+                               "-nolisten", "tcp"], pass_fds=[write_end], stderr=subprocess.DEVNULL)
+    os.close(write_end)
     try:
-        time.sleep(1)
+        with os.fdopen(read_end) as chosen:
+            display = ":" + chosen.readline().strip()
         with tempfile.TemporaryDirectory() as data:
             env = dict(os.environ, DISPLAY=display)
             launched = time.perf_counter()
@@ -78,11 +80,13 @@ def windowed(build, scene):
                                      "1280x800", "--data-dir", data], env=env,
                                     stderr=subprocess.DEVNULL)
             first = None
-            while time.perf_counter() - launched < 10:
+            while time.perf_counter() - launched < 10 and game.poll() is None:
                 if is_drawn(display):
                     first = time.perf_counter() - launched
                     break
             time.sleep(8)
+            if game.poll() is not None:
+                raise RuntimeError(f"the game left {scene} with exit code {game.returncode}")
             with open(f"/proc/{game.pid}/status") as status:
                 fields = dict(line.split(":", 1) for line in status)
             game.terminate()
