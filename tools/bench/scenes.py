@@ -42,8 +42,9 @@ class Drive:
 
 def headless(build, scene):
     drive = Drive(build, scene, "1280x720")
-    drive("wait 3")
-    frames = drive("frames 300")
+    # The loading screen leads on to the menu after about 2.3 s when it is fast.
+    drive("wait 0.5" if scene == "Loading" else "wait 3")
+    frames = drive("frames 100" if scene == "Loading" else "frames 300")
     row = {"tick median": frames["tick_ms"]["median"], "tick p99": frames["tick_ms"]["p99"],
            "draw median": frames["draw_ms"]["median"], "draw p99": frames["draw_ms"]["p99"],
            "draw calls": frames["draw_calls"]}
