@@ -410,15 +410,23 @@ bool VeskUICamera::Raycast(Vec2 position, VolumeHit& hit) {
   return false;
 }
 
-bool VeskUICamera::RaycastToCamera(VeskUICamera* pointer, Vec2 position, ColliderHit& hit) {
-  hit = {};
-  if (!pointer || !(pointer->m_collisionType & Raycast2D) || !pointer->IsRunning()) return false;
+std::optional<std::pair<Camera*, CastLimits>> VeskUICamera::PrepareCast(VeskUICamera* pointer,
+                                                                        Vec2 position,
+                                                                        ColliderTypeEnum kind) {
+  if (!pointer || !(pointer->m_collisionType & kind) || !pointer->IsRunning()) return std::nullopt;
   Camera* camera = pointer->cachedCamera();
   currentCamera = camera;
-  if (!camera || !InViewport(*camera, position)) return false;
-  const CastLimits limits{
-      .length = RayLength(*pointer, *camera),
-      .layerMask = static_cast<std::uint32_t>(camera->cullingMask & pointer->eventReceiverMask)};
+  if (!camera || !InViewport(*camera, position)) return std::nullopt;
+  return std::pair(camera, CastLimits{.length = RayLength(*pointer, *camera),
+                                      .layerMask = static_cast<std::uint32_t>(
+                                          camera->cullingMask & pointer->eventReceiverMask)});
+}
+
+bool VeskUICamera::RaycastToCamera(VeskUICamera* pointer, Vec2 position, ColliderHit& hit) {
+  hit = {};
+  const auto cast = PrepareCast(pointer, position, Raycast2D);
+  if (!cast) return false;
+  const auto& [camera, limits] = *cast;
   const Vec2 origin(camera->ScreenToWorld({position, 0}));
   // The camera looks along z, so in the plane of the picture its ray is a point.
   if (!pointer->clipRaycasts) {
@@ -437,13 +445,9 @@ bool VeskUICamera::RaycastToCamera(VeskUICamera* pointer, Vec2 position, Collide
 
 bool VeskUICamera::RaycastToCamera(VeskUICamera* pointer, Vec2 position, VolumeHit& hit) {
   hit = {};
-  if (!pointer || !(pointer->m_collisionType & Raycast3D) || !pointer->IsRunning()) return false;
-  Camera* camera = pointer->cachedCamera();
-  currentCamera = camera;
-  if (!camera || !InViewport(*camera, position)) return false;
-  const CastLimits limits{
-      .length = RayLength(*pointer, *camera),
-      .layerMask = static_cast<std::uint32_t>(camera->cullingMask & pointer->eventReceiverMask)};
+  const auto cast = PrepareCast(pointer, position, Raycast3D);
+  if (!cast) return false;
+  const auto& [camera, limits] = *cast;
   const Vec3 origin(Vec2(camera->ScreenToWorld({position, 0})),
                     camera->node().Position().z + camera->nearPlane);
   const Vec3 direction(0, 0, 1);

@@ -3,7 +3,9 @@
 #include <array>
 #include <limits>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/event.h"
@@ -183,6 +185,11 @@ class VeskUICamera : public Component {
   static bool Raycast(Vec2 position, UiHit& hit);
   static bool Raycast(Vec2 position, ColliderHit& hit);
   static bool Raycast(Vec2 position, VolumeHit& hit);
+  /// The camera and the limits of a cast of that kind by `pointer` through a screen point, unless
+  /// the pointer does not cast so, is not running, or its camera does not show the point.
+  static std::optional<std::pair<Camera*, CastLimits>> PrepareCast(VeskUICamera* pointer,
+                                                                   Vec2 position,
+                                                                   ColliderTypeEnum kind);
   static bool RaycastToCamera(VeskUICamera* camera, Vec2 position, ColliderHit& hit);
   static bool RaycastToCamera(VeskUICamera* camera, Vec2 position, VolumeHit& hit);
   static bool RaycastToCamera(VeskUICamera* camera, Vec2 position, UiHit& hit);
