@@ -248,10 +248,6 @@ TweenSetup<> Tween::RotateTo(Node& node, Axes angles, Space space) {
   return StartPose(node, AnglesIn(space), Aim::Target, angles);
 }
 
-TweenSetup<> Tween::RotateFrom(Node& node, Axes angles, Space space) {
-  return StartFrom(node, AnglesIn(space), angles);
-}
-
 TweenSetup<> Tween::RotateBy(Node& node, Axes angles, Space space) {
   return StartPose(node, AnglesIn(space), Aim::Offset, angles);
 }

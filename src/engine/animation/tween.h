@@ -42,7 +42,6 @@ class Tween {
 
   /// Degrees, the short way round.
   static TweenSetup<> RotateTo(Node& node, Axes angles, Space space = Space::World);
-  static TweenSetup<> RotateFrom(Node& node, Axes angles, Space space = Space::World);
   /// Degrees, as many turns as they make.
   static TweenSetup<> RotateBy(Node& node, Axes angles, Space space = Space::World);
 

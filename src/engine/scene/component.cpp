@@ -32,7 +32,6 @@ void Component::CallAfter(std::string methodName, float delay) {
 }
 
 void Component::CancelCalls(std::string_view name) { TimedCalls::Cancel(*this, name); }
-void Component::CancelAllCalls() { TimedCalls::Cancel(*this, std::nullopt); }
 
 bool Component::IsCallPending(std::string_view name) const {
   return TimedCalls::IsPending(*this, name);

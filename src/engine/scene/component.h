@@ -43,7 +43,6 @@ class Component : public Object {
   /// The same for a method whose name is data; it is an error if the class has none.
   void CallAfter(std::string methodName, float delay);
   void CancelCalls(std::string_view name);
-  void CancelAllCalls();
   bool IsCallPending(std::string_view name) const;
 
   /// Runs the routine to its first wait. It ends with the component, or when the node goes

@@ -29,12 +29,6 @@ bool Scenes::Exists(std::string_view name) {
 
 const std::string& Scenes::ActiveName() { return state->activeName; }
 
-int Scenes::ActiveIndex() {
-  const auto names = Resources::List("Scenes", ".json");
-  const auto active = std::ranges::find(names, ActiveName());
-  return active == names.end() ? -1 : static_cast<int>(active - names.begin());
-}
-
 void Scenes::Load(std::string_view name) {
   if (LoadInBackground(name)) state->isInBackground = false;
 }

@@ -20,7 +20,6 @@ class SceneLoad {
   bool allowActivation = true;
 
   float Progress() const { return progress_; }
-  bool IsDone() const { return progress_ == 1; }
   /// The scene's file turned out to be broken, which was logged. It will never be activated.
   bool HasFailed() const { return hasFailed_; }
 
@@ -40,8 +39,6 @@ class Scenes {
   static bool Exists(std::string_view name);
   /// "" before the first scene.
   static const std::string& ActiveName();
-  /// The active scene's place among the build's scenes, sorted by name; -1 before the first.
-  static int ActiveIndex();
 
   static void Load(std::string_view name);
   /// The latest load asked for, until it is activated or fails; null when there is none.
