@@ -355,11 +355,7 @@ void VeskUICamera::UpdateHoveredObject(Vec2 position) {
   if (!hoveredObject) hoveredObject = genericEventHandler;
 }
 
-bool VeskUICamera::Raycast(Vec2 position, UiHit& hit) {
-  hit = {};
-  const UiEvents* events = UiEvents::Current();
-  if (!events) return false;
-  const std::vector<UiHit> results = events->CastAll(position);
+bool VeskUICamera::PickReceiver(const std::vector<UiHit>& results, UiHit& hit) {
   if (results.empty()) return false;
   for (UiHit result : results) {
     if (UpdateRayCastWithType<UiReceiver>(result)) {
@@ -371,21 +367,21 @@ bool VeskUICamera::Raycast(Vec2 position, UiHit& hit) {
   return true;
 }
 
+bool VeskUICamera::Raycast(Vec2 position, UiHit& hit) {
+  hit = {};
+  const UiEvents* events = UiEvents::Current();
+  if (!events) return false;
+  const std::vector<UiHit> results = events->CastAll(position);
+  return PickReceiver(results, hit);
+}
+
 bool VeskUICamera::RaycastToCamera(VeskUICamera* pointer, Vec2 position, UiHit& hit) {
   hit = {};
   const UiEvents* events = UiEvents::Current();
   if (!pointer || !pointer->IsRunning() || !events) return false;
   std::vector<UiHit> results = events->CastAll(position);
   FilterResultByLayer(pointer->eventReceiverMask, results);
-  if (results.empty()) return false;
-  for (UiHit result : results) {
-    if (UpdateRayCastWithType<UiReceiver>(result)) {
-      hit = result;
-      return true;
-    }
-  }
-  hit = results.front();
-  return true;
+  return PickReceiver(results, hit);
 }
 
 void VeskUICamera::FilterResultByLayer(int mask, std::vector<UiHit>& results) {

@@ -193,6 +193,8 @@ class VeskUICamera : public Component {
   static bool RaycastToCamera(VeskUICamera* camera, Vec2 position, ColliderHit& hit);
   static bool RaycastToCamera(VeskUICamera* camera, Vec2 position, VolumeHit& hit);
   static bool RaycastToCamera(VeskUICamera* camera, Vec2 position, UiHit& hit);
+  /// The first hit that a receiver takes, moved to that receiver; else the front one.
+  static bool PickReceiver(const std::vector<UiHit>& results, UiHit& hit);
   static void FilterResultByLayer(int mask, std::vector<UiHit>& results);
   /// Moves a hit to the nearest node at or above it that has a running `T`.
   template <class T>
