@@ -128,6 +128,22 @@ std::vector<MaterialPtr> ShadeScheduler<Shade>::MaterialsBelow() {
   return materials;
 }
 
+template <class Shade>
+Node* ShadeScheduler<Shade>::TrackSpritesAndMaterials() {
+  if (!m_propagateToChildrens) {
+    _spriteChildrens.clear();
+    _uiGraphicsChildrens.clear();
+    _materialChildrens.clear();
+    return nullptr;
+  }
+  Node* owner = Owner();
+  if (!owner) return nullptr;
+  const auto sprites = owner->GetAllBelow<SpriteRenderer>();
+  _spriteChildrens.assign(sprites.begin(), sprites.end());
+  _materialChildrens = MaterialsBelow();
+  return owner;
+}
+
 template class ShadeScheduler<Color>;
 template class ShadeScheduler<float>;
 
@@ -157,19 +173,10 @@ void ColorScheduler::SetColorInChildrens(orlo::Color c) {
 }
 
 void ColorScheduler::TrackChildrenComponents() {
-  if (!m_propagateToChildrens) {
-    _spriteChildrens.clear();
-    _uiGraphicsChildrens.clear();
-    _materialChildrens.clear();
-    return;
-  }
-  Node* owner = Owner();
+  Node* owner = TrackSpritesAndMaterials();
   if (!owner) return;
-  const auto sprites = owner->GetAllBelow<SpriteRenderer>();
-  _spriteChildrens.assign(sprites.begin(), sprites.end());
   const auto graphics = owner->GetAllBelow<UiGraphic>();
   _uiGraphicsChildrens.assign(graphics.begin(), graphics.end());
-  _materialChildrens = MaterialsBelow();
 }
 
 void AlphaScheduler::Describe(TypeBuilder<AlphaScheduler>& type) { DescribeShared(type); }
@@ -213,17 +220,9 @@ void AlphaScheduler::SetAlphaInChildrens(float a) {
 }
 
 void AlphaScheduler::TrackChildrenComponents() {
-  if (!m_propagateToChildrens) {
-    _spriteChildrens.clear();
-    _uiFadeChildrens.clear();
-    _uiGraphicsChildrens.clear();
-    _materialChildrens.clear();
-    return;
-  }
-  Node* owner = Owner();
+  Node* owner = TrackSpritesAndMaterials();
+  if (!m_propagateToChildrens) _uiFadeChildrens.clear();
   if (!owner) return;
-  const auto sprites = owner->GetAllBelow<SpriteRenderer>();
-  _spriteChildrens.assign(sprites.begin(), sprites.end());
   // A fade that follows its parents already follows the owner's.
   const std::vector<UiFade*> fades = owner->GetAllBelow<UiFade>(Inactive::Include);
   _uiFadeChildrens.clear();
@@ -237,7 +236,6 @@ void AlphaScheduler::TrackChildrenComponents() {
         fades, [&](const UiFade* fade) { return graphic->node().IsUnder(fade->node()); });
     if (!isFaded) _uiGraphicsChildrens.emplace_back(graphic);
   }
-  _materialChildrens = MaterialsBelow();
 }
 
 }  // namespace orlo

@@ -89,6 +89,9 @@ class ShadeScheduler : public TimeScheduler {
   /// The materials of the renderers on the owner and its active descendants, each made its
   /// renderer's own.
   std::vector<MaterialPtr> MaterialsBelow();
+  /// What both kinds track below the owner: its sprites and materials. Null, with every list let
+  /// go, when the timer does not reach its descendants; null too when it has no owner.
+  Node* TrackSpritesAndMaterials();
   MaterialPtr OwnMaterialOf(Renderer& renderer);
 };
 
