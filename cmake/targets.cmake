@@ -1,3 +1,9 @@
+# Under AddressSanitizer the baker and the tests run through a launcher that tells the leak
+# checker's own crash from a fault of ours.
+if(CMAKE_CXX_FLAGS MATCHES "fsanitize=[a-z,]*address")
+  set(ORLO_LAUNCHER ${PROJECT_SOURCE_DIR}/tests/support/leak_checked.sh)
+endif()
+
 # A library, orlo_<name>, of every source in this folder and below. The other arguments are the
 # modules that it may include.
 function(orlo_module name)
@@ -24,7 +30,7 @@ function(orlo_bake name sources)
   add_custom_target(bake-${name} ALL
     COMMAND ${CMAKE_COMMAND} -E env
             LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/library_leaks.txt:print_suppressions=0
-            $<TARGET_FILE:orlo-bake> ${CMAKE_CURRENT_SOURCE_DIR}/${sources} ${PROJECT_BINARY_DIR}/${name}
+            ${ORLO_LAUNCHER} $<TARGET_FILE:orlo-bake> ${CMAKE_CURRENT_SOURCE_DIR}/${sources} ${PROJECT_BINARY_DIR}/${name}
     COMMENT "Baking ${name}")
 endfunction()
 
@@ -40,5 +46,8 @@ function(orlo_tests folder)
   add_executable(test-${name} ${sources})
   target_link_libraries(test-${name} PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
   add_dependencies(test-${name} bake-content bake-test-content)
+  if(ORLO_LAUNCHER)
+    set_target_properties(test-${name} PROPERTIES CROSSCOMPILING_EMULATOR ${ORLO_LAUNCHER})
+  endif()
   gtest_discover_tests(test-${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()
