@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/resources.h"
 #include "engine/render/camera.h"
 #include "engine/render/gpu.h"
 #include "engine/render/label.h"
 #include "engine/render/sprite_renderer.h"
 #include "support/stage.h"
+#include "support/temporary_folder.h"
 
 namespace orlo {
 namespace {
@@ -59,6 +61,32 @@ TEST(Render, ACaptureSeesOnlyItsLayersAndCanBeShownAgainUpright) {
   EXPECT_TRUE(IsAbout(Stage::ColorAt(shot, {25, 25}), kWhite));
   EXPECT_TRUE(IsAbout(Stage::ColorAt(shot, {25, -25}), {0, 1, 0}));
   EXPECT_TRUE(IsAbout(Stage::ColorAt(shot, {-25, -25}), {0, 1, 0}));
+}
+
+TEST(Render, APictureFileIsDrawnUprightWithItsSoftPixelsPremultiplied) {
+  Stage stage;
+  // Row 0 is the bottom: red and green on top, half-clear blue and a clear red below.
+  Image picture(2, 2);
+  picture.Set(0, 1, {1, 0, 0, 1});
+  picture.Set(1, 1, {0, 1, 0, 1});
+  picture.Set(0, 0, {0, 0, 1, 0.5f});
+  picture.Set(1, 0, {1, 0, 0, 0});
+  const TemporaryFolder folder;
+  ASSERT_TRUE(picture.SavePng(folder.path() / "picture.png"));
+  stage.AddResource("Images/Picture.png", *ReadFile(folder.path() / "picture.png"));
+  stage.Load(
+      R"([{"position": [0, 0, 10], "scale": 2000, "SpriteRenderer": {"sprite": "White", "color": "#000000"}},
+    {"name": "Picture", "scale": 100, "SpriteRenderer": {}}])");
+  stage.Get<SpriteRenderer>("Picture").sprite = Sprite::Whole(Texture::Load("Images/Picture"));
+
+  const Image shot = stage.Shot();
+  const std::pair<Vec2, Color> expected[] = {{{-100, 100}, {1, 0, 0}},
+                                             {{100, 100}, {0, 1, 0}},
+                                             {{-100, -100}, {0, 0, 0.5f}},
+                                             {{100, -100}, {0, 0, 0}}};
+  for (const auto& [at, color] : expected) {
+    EXPECT_TRUE(IsAbout(Stage::ColorAt(shot, at), color)) << "at " << at.x << ", " << at.y;
+  }
 }
 
 float WidthOf(const std::string& text) { return TextLayout({.text = text}).Bounds().width; }

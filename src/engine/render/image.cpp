@@ -1,5 +1,7 @@
 #include "engine/render/image.h"
 
+#include <cstring>
+#include <functional>
 #include <memory>
 
 #include <SDL_image.h>
@@ -14,6 +16,16 @@ std::uint8_t* RowOf(const Surface& surface, int y) {
   return static_cast<std::uint8_t*>(surface->pixels) + (surface->h - 1 - y) * surface->pitch;
 }
 
+/// Multiplies the colour of each pixel in [begin, end) by its alpha.
+void PremultiplyPixels(std::uint8_t* begin, std::uint8_t* end) {
+  for (std::uint8_t* pixel = begin; pixel != end; pixel += 4) {
+    const unsigned alpha = pixel[3];
+    if (alpha == 255) continue;
+    for (int i = 0; i < 3; ++i)
+      pixel[i] = static_cast<std::uint8_t>((pixel[i] * alpha + 127) / 255);
+  }
+}
+
 }  // namespace
 
 Image::Image(int width, int height)
@@ -21,19 +33,31 @@ Image::Image(int width, int height)
       height(std::max(height, 0)),
       pixels(std::size_t{4} * this->width * this->height) {}
 
-std::optional<Image> Image::Decode(std::string_view bytes) {
+bool Image::DecodePremultiplied(
+    std::string_view bytes,
+    const std::function<void(int width, int height, const std::uint8_t* pixels)>& use) {
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   Surface surface(stream ? IMG_Load_RW(stream, /*freesrc=*/1) : nullptr, &SDL_FreeSurface);
   if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
     surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
   }
-  if (!surface) return std::nullopt;
+  if (!surface || surface->pitch != surface->w * 4) return false;
 
-  Image image(surface->w, surface->h);
-  for (int y = 0; y < image.height; ++y) {
-    std::copy_n(RowOf(surface, y), image.width * 4, &image.pixels[y * image.width * 4]);
+  // In place, in one pass: a large atlas is tens of megabytes, and fresh memory costs more than
+  // the work on it.
+  std::vector<std::uint8_t> spare(surface->pitch);
+  for (int y = 0, mirror = surface->h - 1; y <= mirror; ++y, --mirror) {
+    std::uint8_t* const row = RowOf(surface, y);
+    PremultiplyPixels(row, row + surface->pitch);
+    if (y == mirror) break;
+    std::uint8_t* const other = RowOf(surface, mirror);
+    PremultiplyPixels(other, other + surface->pitch);
+    std::memcpy(spare.data(), row, spare.size());
+    std::memcpy(row, other, spare.size());
+    std::memcpy(other, spare.data(), spare.size());
   }
-  return image;
+  use(surface->w, surface->h, static_cast<const std::uint8_t*>(surface->pixels));
+  return true;
 }
 
 bool Image::SavePng(const std::filesystem::path& file) const {
@@ -58,14 +82,7 @@ void Image::Set(int x, int y, Color color) {
   for (const float channel : {color.r, color.g, color.b, color.a}) *pixel++ = ToByte(channel);
 }
 
-void Image::Premultiply() {
-  for (auto pixel = pixels.begin(); pixel != pixels.end(); pixel += 4) {
-    const unsigned alpha = pixel[3];
-    if (alpha == 255) continue;
-    for (int i = 0; i < 3; ++i)
-      pixel[i] = static_cast<std::uint8_t>((pixel[i] * alpha + 127) / 255);
-  }
-}
+void Image::Premultiply() { PremultiplyPixels(pixels.data(), pixels.data() + pixels.size()); }
 
 void Image::Unpremultiply() {
   for (auto pixel = pixels.begin(); pixel != pixels.end(); pixel += 4) {

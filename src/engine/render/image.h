@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -16,8 +16,11 @@ struct Image {
   /// A clear picture.
   Image(int width, int height);
 
-  /// None when the bytes are not a picture.
-  static std::optional<Image> Decode(std::string_view bytes);
+  /// Decodes a picture and lends `use` its pixels, premultiplied, row 0 at the bottom, for the
+  /// length of the call. False when the bytes are not a picture.
+  static bool DecodePremultiplied(
+      std::string_view bytes,
+      const std::function<void(int width, int height, const std::uint8_t* pixels)>& use);
   bool SavePng(const std::filesystem::path& file) const;
 
   /// Coordinates outside the picture read its nearest edge.

@@ -88,12 +88,15 @@ bool Texture::Resize(int width, int height) {
 }
 
 void Texture::Upload() {
-  Image image = std::exchange(image_, {});
   if (!encoded_.empty()) {
-    std::optional<Image> decoded = Image::Decode(std::exchange(encoded_, {}));
-    if (!decoded) Log::Error("{}.png: the picture is damaged", name);
-    image = std::move(decoded).value_or(Image(1, 1));
+    const auto upload = [&](int width, int height, const std::uint8_t* premultipliedPixels) {
+      id_ = Gpu::CreateTexture(width, height, premultipliedPixels);
+    };
+    if (Image::DecodePremultiplied(std::exchange(encoded_, {}), upload)) return;
+    Log::Error("{}.png: the picture is damaged", name);
+    image_ = Image(1, 1);
   }
+  Image image = std::exchange(image_, {});
   image.Premultiply();
   id_ = Gpu::CreateTexture(image.width, image.height, image.pixels.data());
 }
