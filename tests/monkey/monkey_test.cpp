@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <map>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -10,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include "driver/driver.h"
-#include "engine/base/journal.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "players/plays_to_a_win.h"
@@ -37,24 +35,6 @@ long EventsPerSeed() {
   return asked ? std::max(1, std::atoi(asked)) : 600;
 }
 
-/// The clips that began to loop and have not stopped, but for music.
-std::vector<std::string> LoopsStillSounding(const Driver& game) {
-  std::map<std::string, int> sounding;
-  for (const Journal::Entry& start : game.Events("audio")) {
-    if (start["loop"].As<bool>().value_or(false)) ++sounding[*start["path"].As<std::string>()];
-  }
-  for (const Journal::Entry& end : game.Events("audio_end")) {
-    if (const auto found = sounding.find(*end["path"].As<std::string>()); found != sounding.end()) {
-      --found->second;
-    }
-  }
-  std::vector<std::string> loops;
-  for (const auto& [path, count] : sounding) {
-    if (count > 0 && !path.starts_with("Sounds/Music/")) loops.push_back(path);
-  }
-  return loops;
-}
-
 class LevelMashed : public testing::TestWithParam<const char*> {};
 
 TEST_P(LevelMashed, IsStillWonFromWhereverTheChildLeftIt) {
@@ -70,7 +50,7 @@ TEST_P(LevelMashed, IsStillWonFromWhereverTheChildLeftIt) {
     const std::string level = GetParam();
     EXPECT_TRUE(game.WaitUntil([&] { return Scenes::ActiveName() != level; }, 30));
     game.Wait(1);
-    EXPECT_EQ(LoopsStillSounding(game), std::vector<std::string>()) << "left looping";
+    EXPECT_EQ(game.LoopsSounding(), std::vector<std::string>()) << "left looping";
   }
 }
 

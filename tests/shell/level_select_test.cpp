@@ -30,13 +30,7 @@ class LevelSelect : public ShellGame {
   }
   static float ListX() { return List().UIScrollView->node().Position().x; }
   void Tap(GAME_LIST level) { ShellGame::Tap(Button(level).node()); }
-  int StarSounds() {
-    int count = 0;
-    for (const std::string& path : game->Texts("audio", "path")) {
-      count += path.ends_with("Common_AchivmentStar");
-    }
-    return count;
-  }
+  int StarSounds() { return game->Heard("Common_AchivmentStar"); }
 };
 
 TEST_F(LevelSelect, ShowsTenLevelsWithTheirStarsAndAMedalPastFive) {
