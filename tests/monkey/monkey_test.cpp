@@ -35,7 +35,7 @@ long EventsPerSeed() {
   return asked ? std::max(1, std::atoi(asked)) : 600;
 }
 
-class LevelMashed : public testing::TestWithParam<const char*> {};
+class LevelMashed : public testing::TestWithParam<std::string> {};
 
 TEST_P(LevelMashed, IsStillWonFromWhereverTheChildLeftIt) {
   for (const std::uint64_t seed : Seeds()) {
@@ -47,15 +47,13 @@ TEST_P(LevelMashed, IsStillWonFromWhereverTheChildLeftIt) {
     child.LiftAll();
     EXPECT_EQ(Scenes::ActiveName(), GetParam());
     EXPECT_TRUE(PlaysToAWin(game));
-    const std::string level = GetParam();
-    EXPECT_TRUE(game.WaitUntil([&] { return Scenes::ActiveName() != level; }, 30));
+    EXPECT_TRUE(game.WaitUntil([this] { return Scenes::ActiveName() != GetParam(); }, 30));
     game.Wait(1);
     EXPECT_EQ(game.LoopsSounding(), std::vector<std::string>()) << "left looping";
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LevelMashed,
-                         testing::Values("Level_01", "Level_02", "Level_03", "Level_04"));
+INSTANTIATE_TEST_SUITE_P(Levels, LevelMashed, testing::ValuesIn(Driver::Levels()));
 
 /// Wherever the shell is left, something answers a touch, or the game moves on by itself. An open
 /// pop-up must shut at a touch beside it, once it has finished opening.
