@@ -2,12 +2,11 @@
 
 #include "framework/module.h"
 #include "levels/common/module.h"
-#include "levels/level01/module.h"
-#include "levels/level02/module.h"
-#include "levels/level03/module.h"
-#include "levels/level04/module.h"
 #include "media/module.h"
 #include "shell/module.h"
+
+// `RegisterLevels`, made by the build from the folders in src/levels.
+#include "app/levels.inc"
 
 namespace orlo {
 
@@ -16,10 +15,7 @@ void RegisterModules() {
   RegisterMedia();
   RegisterLevelsCommon();
   RegisterShell();
-  RegisterLevel01();
-  RegisterLevel02();
-  RegisterLevel03();
-  RegisterLevel04();
+  RegisterLevels();
 }
 
 }  // namespace orlo

@@ -1,10 +1,12 @@
 #include "framework/module.h"
 
 #include "framework/core/camera_fade.h"
+#include "framework/core/curve_points.h"
 #include "framework/core/key_serializer.h"
 #include "framework/core/marked_to_destroy.h"
+#include "framework/core/real_time.h"
 #include "framework/core/scene_manager.h"
-#include "framework/core/scene_utilities.h"
+#include "framework/core/screen_fitting.h"
 #include "framework/extras/debug_circle_range.h"
 #include "framework/input/buttons_main.h"
 #include "framework/input/focus_container.h"

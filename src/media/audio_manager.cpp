@@ -58,36 +58,35 @@ void AudioManager::StopSound(Clip p_sound, Node* p_caller) {
 // ---------------------------------------------------------------------------
 
 void AudioManager::SetBackgroundVolume(float value) {
-  if (value == m_backgroundVolume) return;
-  m_backgroundVolume = value;
-  ApplyVolume();
-  if ((value <= 0) != m_backgroundMusicIsMuted) {
-    m_backgroundMusicIsMuted = value <= 0;
-    ApplyMute();
-  }
+  SetVolumeOf(m_backgroundVolume, m_backgroundMusicIsMuted, value);
 }
 
 void AudioManager::SetEffectVolume(float value) {
-  if (value == m_effectVolume) return;
-  m_effectVolume = value;
+  SetVolumeOf(m_effectVolume, m_effectSoundIsMuted, value);
+}
+
+void AudioManager::SetBackgroundMusicIsMuted(bool value) {
+  SetMuteOf(m_backgroundMusicIsMuted, m_backgroundVolume, value);
+}
+
+void AudioManager::SetEffectSoundIsMuted(bool value) {
+  SetMuteOf(m_effectSoundIsMuted, m_effectVolume, value);
+}
+
+void AudioManager::SetVolumeOf(float& volume, bool& isMuted, float value) {
+  if (value == volume) return;
+  volume = value;
   ApplyVolume();
-  if ((value <= 0) != m_effectSoundIsMuted) {
-    m_effectSoundIsMuted = value <= 0;
+  if ((value <= 0) != isMuted) {
+    isMuted = value <= 0;
     ApplyMute();
   }
 }
 
-void AudioManager::SetBackgroundMusicIsMuted(bool value) {
-  const bool muted = value || m_backgroundVolume <= 0;
-  if (muted == m_backgroundMusicIsMuted) return;
-  m_backgroundMusicIsMuted = muted;
-  ApplyMute();
-}
-
-void AudioManager::SetEffectSoundIsMuted(bool value) {
-  const bool muted = value || m_effectVolume <= 0;
-  if (muted == m_effectSoundIsMuted) return;
-  m_effectSoundIsMuted = muted;
+void AudioManager::SetMuteOf(bool& isMuted, float volume, bool value) {
+  const bool muted = value || volume <= 0;
+  if (muted == isMuted) return;
+  isMuted = muted;
   ApplyMute();
 }
 

@@ -74,6 +74,10 @@ class AudioManager : public PersistentObject {
 
  private:
   void StoreSettings();
+  /// One kind's volume; its mute follows the volume to and from 0.
+  void SetVolumeOf(float& volume, bool& isMuted, float value);
+  /// One kind's mute, which a volume of 0 keeps on.
+  void SetMuteOf(bool& isMuted, float volume, bool value);
 
   static inline Ref<AudioManager> m_instance;
 

@@ -1,13 +1,16 @@
 #include "driver/driver.h"
 
 #include <chrono>
+#include <filesystem>
 
 #include "app/modules.h"
 #include "engine/base/log.h"
+#include "engine/platform/folders.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame.h"
 #include "engine/render/gpu.h"
 #include "engine/render/label.h"
+#include "levels/common/games_config.h"
 
 namespace orlo {
 namespace {
@@ -50,6 +53,17 @@ std::string FlawOf(const Renderer& renderer) {
 Driver::Driver(std::string_view scene, const Options& options) : Stage(options) {
   RegisterModules();
   if (!scene.empty()) Open(scene);
+}
+
+std::vector<std::string> Driver::Levels() {
+  std::vector<std::string> levels;
+  for (int number = 0; IsLevel(GAME_LIST{number}); ++number) {
+    std::string scene = GamesConfig::GetStringByGameList(GAME_LIST{number});
+    if (std::filesystem::exists(ProgramFolder() / "content" / "Scenes" / (scene + ".json"))) {
+      levels.push_back(std::move(scene));
+    }
+  }
+  return levels;
 }
 
 std::vector<std::string> Driver::UnexpectedFaults() const {

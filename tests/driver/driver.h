@@ -23,6 +23,9 @@ class Driver : public Stage {
   /// Starts in that scene; with "", in none.
   explicit Driver(std::string_view scene, const Options& options = {});
 
+  /// The scenes of the levels that the build has, in order: "Level_01" and on.
+  static std::vector<std::string> Levels();
+
   /// The faults but one: a button of a level that is not built yet leads to the level select, with
   /// an error logged.
   std::vector<std::string> UnexpectedFaults() const;

@@ -4,9 +4,8 @@
 #include "framework/input/focus_container.h"
 #include "framework/input/global_press_controller.h"
 #include "framework/input/vesk_ui_camera.h"
-#include "framework/module.h"
 #include "framework/scheduling/scheduled_container.h"
-#include "support/stage.h"
+#include "pointer_stage.h"
 
 namespace orlo {
 namespace {
@@ -15,11 +14,10 @@ using enum PanelStateEnum;
 
 /// Two full-screen panels, A and B, each fading over 0.3 s and closed at first, a plain button
 /// outside both, and the pointer camera with global presses.
-class Focus : public testing::Test {
+class Focus : public PointerStage {
  protected:
   Focus() {
-    RegisterFramework();
-    stage.Load(R"([
+    Load(R"([
       {"name": "Press", "GlobalPressController": {}},
       {"name": "Outside", "position": [0, -300, 0], "BoxCollider": {"size": [100, 100]}},
       {"name": "Shut", "ScheduledContainer": {"m_closeSpecialAction": "Nothing"},
@@ -36,7 +34,6 @@ class Focus : public testing::Test {
          {"name": "Card", "position": [200, 0, 0], "UiImage": {"size": [300, 300],
                                                              "color": "#ff0000"}},
          {"name": "Item", "position": [200, 0, 0], "BoxCollider": {"size": [100, 100]}}]}])");
-    stage["Camera"].AddComponent<VeskUICamera>();
   }
   ScheduledContainer& panel(std::string_view name) { return stage.Get<ScheduledContainer>(name); }
   FocusContainer* container(std::string_view name) { return stage[name].Get<FocusContainer>(); }
@@ -44,8 +41,6 @@ class Focus : public testing::Test {
     const UiSurface* surface = stage[name].Get<UiSurface>();
     return surface && surface->IsEnabled();
   }
-
-  Stage stage;
 };
 
 TEST_F(Focus, OnlyTheFocusedOpenPanelOrWithNoFocusTheOutsideIsUnderFocus) {

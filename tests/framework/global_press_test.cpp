@@ -7,9 +7,7 @@
 #include "engine/scene/world.h"
 #include "framework/extras/debug_circle_range.h"
 #include "framework/input/global_press_controller.h"
-#include "framework/input/vesk_ui_camera.h"
-#include "framework/module.h"
-#include "support/stage.h"
+#include "pointer_stage.h"
 
 namespace orlo {
 namespace {
@@ -36,21 +34,12 @@ class Follower : public GlobalPressBehaviour {
   std::vector<std::string> heard;
 };
 
-class GlobalPress : public testing::Test {
+class GlobalPress : public PointerStage {
  protected:
-  GlobalPress() {
-    RegisterFramework();
-    Types::Add<PressEar, Follower>();
-  }
-  void Load(std::string_view nodes) {
-    stage.Load(nodes);
-    stage["Camera"].AddComponent<VeskUICamera>();
-  }
+  GlobalPress() { Types::Add<PressEar, Follower>(); }
   std::vector<std::string> Heard(std::string_view name) {
     return std::exchange(stage.Get<PressEar>(name).heard, {});
   }
-
-  Stage stage;
 };
 
 // The press radius is 3 % of the view's height: 23 view units.

@@ -7,13 +7,12 @@
 #include "framework/core/camera_fade.h"
 #include "framework/core/scene_manager.h"
 #include "framework/input/vesk_ui_camera.h"
-#include "framework/module.h"
 #include "framework/scheduling/global_scheduler.h"
 #include "framework/scheduling/interactions.h"
 #include "framework/scheduling/parameter_receivers.h"
 #include "framework/scheduling/pause_manager.h"
 #include "framework/scheduling/shade_schedulers.h"
-#include "support/stage.h"
+#include "pointer_stage.h"
 
 namespace orlo {
 namespace {
@@ -22,20 +21,16 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using Vesk::Core::SceneManager;
 
-class InteractionFamily : public testing::Test {
+class InteractionFamily : public PointerStage {
  protected:
-  InteractionFamily() { RegisterFramework(); }
   void Load(std::string_view nodes) {
     stage.AddResource("LevelInformation.txt", R"(["Framework_Departure", "Framework_Arrival"])");
-    stage.Load(nodes);
-    stage["Camera"].AddComponent<VeskUICamera>();
+    PointerStage::Load(nodes);
   }
   template <class T>
   T& Get(std::string_view path) {
     return stage.Get<T>(path);
   }
-
-  Stage stage;
 };
 
 TEST_F(InteractionFamily, ASceneChangeFadesHandsItsParametersOnAndResumesThePause) {

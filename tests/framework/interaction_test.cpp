@@ -8,11 +8,10 @@
 #include "engine/ui/controls.h"
 #include "framework/input/focus_container.h"
 #include "framework/input/vesk_ui_camera.h"
-#include "framework/module.h"
 #include "framework/scheduling/interaction_behaviour.h"
 #include "framework/scheduling/pause_manager.h"
 #include "framework/scheduling/scheduled_container.h"
-#include "support/stage.h"
+#include "pointer_stage.h"
 
 namespace orlo {
 namespace {
@@ -29,22 +28,12 @@ class CountingInteraction : public InteractionBehaviour {
   int sends = 0;
 };
 
-class Interaction : public testing::Test {
+class Interaction : public PointerStage {
  protected:
-  Interaction() {
-    RegisterFramework();
-    Types::Add<CountingInteraction>();
-  }
-  /// A scene with a pointer camera, and `nodes` after it.
-  void Load(std::string_view nodes) {
-    stage.Load(nodes);
-    stage["Camera"].AddComponent<VeskUICamera>();
-  }
+  Interaction() { Types::Add<CountingInteraction>(); }
   CountingInteraction& counter(std::string_view path = "Button") {
     return stage.Get<CountingInteraction>(path);
   }
-
-  Stage stage;
 };
 
 TEST_F(Interaction, OneWithTheDefaultsNeverSends) {

@@ -4,9 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/describe.h"
-#include "framework/input/vesk_ui_camera.h"
-#include "framework/module.h"
-#include "support/stage.h"
+#include "pointer_stage.h"
 
 namespace orlo {
 namespace {
@@ -53,21 +51,16 @@ class PointerEar : public Component {
   std::vector<Vec2> drags;
 };
 
-class PointerCamera : public testing::Test {
+class PointerCamera : public PointerStage {
  protected:
-  PointerCamera() {
-    RegisterFramework();
-    Types::Add<PointerEar>();
-  }
+  PointerCamera() { Types::Add<PointerEar>(); }
   void Load(std::string_view nodes) {
-    stage.Load(nodes);
-    stage["Camera"].AddComponent<VeskUICamera>();
+    PointerStage::Load(nodes);
     VeskUICamera::OnGlobalPress().Add(Callback<void(bool)>::Ownerless(
         [this](bool pressed) { globalPresses.push_back(pressed); }));
   }
   PointerEar& ear(std::string_view name) { return stage.Get<PointerEar>(name); }
 
-  Stage stage;
   std::vector<bool> globalPresses;
 };
 

@@ -1,12 +1,13 @@
-#include "framework/core/scene_utilities.h"
-
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/animation/particle_emitter.h"
 #include "engine/base/clock.h"
 #include "engine/render/camera.h"
+#include "framework/core/global_defines.h"
 #include "framework/core/inspector_attributes.h"
+#include "framework/core/real_time.h"
+#include "framework/core/screen_fitting.h"
 #include "framework/module.h"
 #include "support/stage.h"
 

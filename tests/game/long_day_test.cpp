@@ -86,7 +86,7 @@ TEST(LongDay, RoundAfterRoundTheGameHoldsNoMoreThanAtFirst) {
   for (int round = 0; round < rounds; ++round) {
     SCOPED_TRACE(round);
     if (round > 0) TapTheFirstLevel(game);
-    for (const char* level : {"Level_01", "Level_02", "Level_03", "Level_04"}) {
+    for (const std::string& level : Driver::Levels()) {
       ASSERT_TRUE(ArrivesIn(game, level));
       ASSERT_TRUE(Player::Solve(game, 600)) << level;
     }

@@ -67,7 +67,7 @@ const char* const kSpoiledSettings[] = {
         "EventsUntilPrompt": -7, "isPlayMusic": 3})",
 };
 
-class SpoiledSettings : public testing::TestWithParam<const char*> {};
+class SpoiledSettings : public testing::TestWithParam<std::string> {};
 
 TEST_P(SpoiledSettings, NeitherCrashNorStallAScene) {
   for (const char* spoiled : kSpoiledSettings) {
@@ -76,7 +76,7 @@ TEST_P(SpoiledSettings, NeitherCrashNorStallAScene) {
     folder.Write("settings.json", spoiled);
     folder.Write("settings.spare.json", spoiled);
     Driver game(GetParam(), {.dataFolder = folder.path()});
-    if (std::string_view(GetParam()).starts_with("Level_")) {
+    if (GetParam().starts_with("Level_")) {
       EXPECT_TRUE(PlaysToAWin(game));
     } else {
       EXPECT_TRUE(game.WaitUntil([] { return !Player::Touchables().empty(); }, 20))
@@ -86,9 +86,14 @@ TEST_P(SpoiledSettings, NeitherCrashNorStallAScene) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, SpoiledSettings,
-                         testing::Values("Loading", "MainMenu", "LevelSelect", "Level_01",
-                                         "Level_02", "Level_03", "Level_04"));
+/// The shell's scenes, then every level's.
+std::vector<std::string> AllScenes() {
+  std::vector<std::string> scenes{"Loading", "MainMenu", "LevelSelect"};
+  std::ranges::copy(Driver::Levels(), std::back_inserter(scenes));
+  return scenes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, SpoiledSettings, testing::ValuesIn(AllScenes()));
 
 }  // namespace
 }  // namespace orlo

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <map>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -10,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include "driver/driver.h"
-#include "engine/base/journal.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "players/plays_to_a_win.h"
@@ -37,25 +35,7 @@ long EventsPerSeed() {
   return asked ? std::max(1, std::atoi(asked)) : 600;
 }
 
-/// The clips that began to loop and have not stopped, but for music.
-std::vector<std::string> LoopsStillSounding(const Driver& game) {
-  std::map<std::string, int> sounding;
-  for (const Journal::Entry& start : game.Events("audio")) {
-    if (start["loop"].As<bool>().value_or(false)) ++sounding[*start["path"].As<std::string>()];
-  }
-  for (const Journal::Entry& end : game.Events("audio_end")) {
-    if (const auto found = sounding.find(*end["path"].As<std::string>()); found != sounding.end()) {
-      --found->second;
-    }
-  }
-  std::vector<std::string> loops;
-  for (const auto& [path, count] : sounding) {
-    if (count > 0 && !path.starts_with("Sounds/Music/")) loops.push_back(path);
-  }
-  return loops;
-}
-
-class LevelMashed : public testing::TestWithParam<const char*> {};
+class LevelMashed : public testing::TestWithParam<std::string> {};
 
 TEST_P(LevelMashed, IsStillWonFromWhereverTheChildLeftIt) {
   for (const std::uint64_t seed : Seeds()) {
@@ -67,15 +47,13 @@ TEST_P(LevelMashed, IsStillWonFromWhereverTheChildLeftIt) {
     child.LiftAll();
     EXPECT_EQ(Scenes::ActiveName(), GetParam());
     EXPECT_TRUE(PlaysToAWin(game));
-    const std::string level = GetParam();
-    EXPECT_TRUE(game.WaitUntil([&] { return Scenes::ActiveName() != level; }, 30));
+    EXPECT_TRUE(game.WaitUntil([this] { return Scenes::ActiveName() != GetParam(); }, 30));
     game.Wait(1);
-    EXPECT_EQ(LoopsStillSounding(game), std::vector<std::string>()) << "left looping";
+    EXPECT_EQ(game.LoopsSounding(), std::vector<std::string>()) << "left looping";
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LevelMashed,
-                         testing::Values("Level_01", "Level_02", "Level_03", "Level_04"));
+INSTANTIATE_TEST_SUITE_P(Levels, LevelMashed, testing::ValuesIn(Driver::Levels()));
 
 /// Wherever the shell is left, something answers a touch, or the game moves on by itself. An open
 /// pop-up must shut at a touch beside it, once it has finished opening.

@@ -1,28 +1,15 @@
 #include <gmock/gmock.h>
 
-#include "driver/driver.h"
 #include "engine/render/label.h"
 #include "engine/scene/scenes.h"
-#include "engine/scene/world.h"
-#include "levels/common/games_config.h"
 #include "media/config_main.h"
-#include "players/player.h"
-#include "shell/level_select/game_button.h"
-#include "shell/main_menu/main_menu_general.h"
 #include "shell/popups/popup_buttons.h"
 #include "shell/popups/popup_rate_app.h"
 #include "shell/popups/popup_settings.h"
-#include "support/temporary_folder.h"
+#include "shell_game.h"
 
 namespace orlo {
 namespace {
-
-using testing::Contains;
-using testing::HasSubstr;
-using testing::IsEmpty;
-using testing::Not;
-
-using ButtonType = MainMenu_Buttons::MENU_BUTTONS_TYPE;
 
 /// A child's fingers on the real game: every step is a touch on what can be seen.
 class Child {
@@ -36,17 +23,10 @@ class Child {
     game_.Wait(1);  // the scene fades in
   }
   void Tap(const Node& thing) {
-    const auto at = Player::PointOn(thing);
-    ASSERT_TRUE(at) << thing.name << " cannot be touched";
-    game_.Tap(*at);
+    TapOn(game_, thing);
     game_.Wait(0.5f);
   }
-  void TapMenu(ButtonType type) {
-    for (MainMenu_Buttons* button : World::FindAll<MainMenu_Buttons>()) {
-      if (button->buttonType == type) return Tap(button->node());
-    }
-    FAIL() << "no such button";
-  }
+  void TapMenu(ButtonType type) { Tap(MenuButton(type)); }
   /// A touch beside the pop-up's panel closes it.
   void TapBesidePopUp() {
     game_.Tap({-600, -340});
@@ -63,12 +43,7 @@ class Child {
 };
 
 std::vector<LevelSelect_AchivStar*> StarsOfLevel1() {
-  for (LevelSelect_GameButton* button : World::FindAll<LevelSelect_GameButton>()) {
-    if (button->SelfGameType() == GAME_LIST::Level_01) {
-      return button->node().GetAllBelow<LevelSelect_AchivStar>();
-    }
-  }
-  return {};
+  return LevelButton(GAME_LIST::Level_01).node().GetAllBelow<LevelSelect_AchivStar>();
 }
 
 TEST(FirstPlay, ByTouchesAloneALevelIsWonAndItsStarAndTheSettingsOutlastARestart) {

@@ -2,8 +2,6 @@
 #include <gmock/gmock.h>
 
 #include "driver/driver.h"
-#include "engine/platform/resources.h"
-#include "levels/common/games_config.h"
 #include "levels/common/level_controller.h"
 #include "levels/common/task_manager.h"
 #include "shell/popups/popup_buttons.h"
@@ -18,12 +16,9 @@ constexpr Vec2 kBesidePanel{-480, 0};
 
 TEST(LevelPopUps, EveryLevelInTheBuildExplainsEachOfItsTasksAndCanAskForARating) {
   int tasksSeen = 0;
-  for (int number = 0; IsLevel(GAME_LIST{number}); ++number) {
-    Driver game("");
-    const std::string scene = GamesConfig::GetStringByGameList(GAME_LIST{number});
-    if (!Resources::Locate("Scenes/" + scene, ".json")) continue;
+  for (const std::string& scene : Driver::Levels()) {
     SCOPED_TRACE(scene);
-    game.Open(scene);
+    Driver game(scene);
     game.Wait(1);
     const Ref<GamesMainClass> level = World::Find<GamesMainClass>();
     ASSERT_TRUE(level->script_PopUp_MainContainer);

@@ -1,46 +1,27 @@
 #include <gmock/gmock.h>
 
-#include "driver/driver.h"
 #include "engine/scene/scenes.h"
-#include "engine/scene/world.h"
 #include "framework/core/useful_features.h"
 #include "framework/input/ui_scroll_bar_controller.h"
 #include "framework/input/ui_scroll_controller.h"
-#include "levels/common/games_config.h"
-#include "players/player.h"
-#include "shell/level_select/game_button.h"
 #include "shell/level_select/level_select_general.h"
-#include "shell/loading/loading_general.h"
 #include "shell/popups/popup_controller.h"
-#include "support/temporary_folder.h"
+#include "shell_game.h"
 
 namespace orlo {
 namespace {
 
-using testing::Contains;
-using testing::HasSubstr;
-using testing::IsEmpty;
-using testing::Not;
-
 /// The level select, in a game whose stored progress is `settings`.
-class LevelSelect : public testing::Test {
+class LevelSelect : public ShellGame {
  protected:
   /// Starts the game in no scene, so that the run's state can be set before `Enter`.
-  void Launch(std::string_view settings = "{}") {
-    data.Write("settings.json", settings);
-    game.emplace("", Stage::Options{.dataFolder = data.path()});
-  }
+  void Launch(std::string_view settings = "{}") { Start("", settings); }
   void Enter() {
     ASSERT_TRUE(game->Open("LevelSelect"));
     game->Tick();
   }
 
-  static LevelSelect_GameButton& Button(GAME_LIST level) {
-    for (LevelSelect_GameButton* button : World::FindAll<LevelSelect_GameButton>()) {
-      if (button->SelfGameType() == level) return *button;
-    }
-    throw std::logic_error("no button");
-  }
+  static LevelSelect_GameButton& Button(GAME_LIST level) { return LevelButton(level); }
   static std::vector<LevelSelect_AchivStar*> Stars(GAME_LIST level) {
     return Button(level).node().GetAllBelow<LevelSelect_AchivStar>();
   }
@@ -48,21 +29,8 @@ class LevelSelect : public testing::Test {
     return *LevelSelect_General::instance->script_ScrollController;
   }
   static float ListX() { return List().UIScrollView->node().Position().x; }
-  void Tap(GAME_LIST level) {
-    const auto at = Player::PointOn(Button(level).node());
-    ASSERT_TRUE(at);
-    game->Tap(*at);
-  }
-  int StarSounds() {
-    int count = 0;
-    for (const std::string& path : game->Texts("audio", "path")) {
-      count += path.ends_with("Common_AchivmentStar");
-    }
-    return count;
-  }
-
-  TemporaryFolder data;
-  std::optional<Driver> game;
+  void Tap(GAME_LIST level) { ShellGame::Tap(Button(level).node()); }
+  int StarSounds() { return game->Heard("Common_AchivmentStar"); }
 };
 
 TEST_F(LevelSelect, ShowsTenLevelsWithTheirStarsAndAMedalPastFive) {

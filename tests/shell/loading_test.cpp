@@ -1,42 +1,25 @@
 #include <gmock/gmock.h>
 
-#include "driver/driver.h"
 #include "engine/render/label.h"
 #include "engine/scene/scenes.h"
-#include "levels/common/games_config.h"
 #include "media/config_main.h"
-#include "players/player.h"
-#include "shell/loading/loading_general.h"
 #include "shell/loading/loading_timer.h"
-#include "support/temporary_folder.h"
+#include "shell_game.h"
 
 namespace orlo {
 namespace {
 
-using testing::Contains;
-using testing::HasSubstr;
-using testing::IsEmpty;
-using testing::Not;
-
 /// The loading screen on its way from `previous` to `target`, in a game whose settings are these.
-class Loading : public testing::Test {
+class Loading : public ShellGame {
  protected:
   void Open(GAME_LIST target, GAME_LIST previous, std::string_view settings = "{}") {
-    data.Write("settings.json", settings);
-    game.emplace("", Stage::Options{.dataFolder = data.path()});
-    Loading_General::loadingScene = target;
-    Loading_General::prevLoadingScene = previous;
-    ASSERT_TRUE(game->Open("Loading"));
+    OpenLoading(target, previous, settings);
   }
 
   std::string Text(std::string_view path) { return game->Get<Label>(path).text; }
   bool IsOn(std::string_view path) { return (*game)[path].IsActiveInHierarchy(); }
   bool CanTap(std::string_view path) { return Player::PointOn((*game)[path]).has_value(); }
-  void Tap(std::string_view path) {
-    const auto at = Player::PointOn((*game)[path]);
-    ASSERT_TRUE(at) << path << " cannot be touched";
-    game->Tap(*at);
-  }
+  void Tap(std::string_view path) { ShellGame::Tap((*game)[path]); }
   /// Seconds until another scene is active.
   float TimeToLeave(float mostSeconds = 60) {
     float waited = 0;
@@ -56,9 +39,6 @@ class Loading : public testing::Test {
     return voices;
   }
   bool HasLoaded() { return Text("Progress") == "100%"; }
-
-  TemporaryFolder data;
-  std::optional<Driver> game;
 };
 
 TEST_F(Loading, AtLaunchTellsTheIntroductionSilentlyAndGoesOnToTheMenu) {

@@ -1,15 +1,12 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include "driver/driver.h"
 #include "engine/render/label.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text_layout.h"
-#include "engine/scene/world.h"
 #include "media/languages.h"
 #include "media/localization.h"
-#include "shell/loading/loading_general.h"
-#include "support/temporary_folder.h"
+#include "shell_game.h"
 
 namespace orlo {
 namespace {
@@ -21,14 +18,10 @@ constexpr float kSmallestNameSize = 20;
 constexpr float kNarrowestHalfWidth = 512;
 
 /// Each story and fact of the loading screen, in each language.
-class LoadingTexts : public testing::TestWithParam<std::string_view> {
+class LoadingTexts : public ShellGame, public testing::WithParamInterface<std::string_view> {
  protected:
   void Open(GAME_LIST target, GAME_LIST previous) {
-    data.Write("settings.json", fmt::format(R"({{"currentLanguage": "{}"}})", GetParam()));
-    game.emplace("", Stage::Options{.dataFolder = data.path()});
-    Loading_General::loadingScene = target;
-    Loading_General::prevLoadingScene = previous;
-    ASSERT_TRUE(game->Open("Loading"));
+    OpenLoading(target, previous, fmt::format(R"({{"currentLanguage": "{}"}})", GetParam()));
     game->Tick();
   }
 
@@ -51,9 +44,6 @@ class LoadingTexts : public testing::TestWithParam<std::string_view> {
     return ink;
   }
   static Rect Card(Node& label) { return label.Find("Card")->Get<Renderer>()->WorldBounds(); }
-
-  TemporaryFolder data;
-  std::optional<Driver> game;
 };
 
 TEST_P(LoadingTexts, EveryStoryFitsItsCard) {

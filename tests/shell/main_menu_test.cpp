@@ -3,49 +3,28 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include "driver/driver.h"
 #include "engine/animation/rig.h"
 #include "engine/animation/skeleton.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
-#include "engine/scene/world.h"
 #include "framework/core/useful_features.h"
-#include "players/player.h"
-#include "shell/main_menu/main_menu_general.h"
 #include "shell/main_menu/parked_ship.h"
 #include "shell/main_menu/passing_ships.h"
 #include "shell/popups/popup_controller.h"
-#include "support/temporary_folder.h"
+#include "shell_game.h"
 
 namespace orlo {
 namespace {
 
-using testing::Contains;
 using testing::ElementsAre;
-using testing::HasSubstr;
-using testing::IsEmpty;
-using testing::Not;
 
-using ButtonType = MainMenu_Buttons::MENU_BUTTONS_TYPE;
-
-class MainMenu : public testing::Test {
+class MainMenu : public ShellGame {
  protected:
   void Open(std::string_view settings = "{}", std::uint64_t seed = 1) {
-    data.Write("settings.json", settings);
-    game.emplace("MainMenu", Stage::Options{.seed = seed, .dataFolder = data.path()});
+    Start("MainMenu", settings, {.seed = seed});
     game->Wait(1);
   }
-  static Node& Button(ButtonType type) {
-    for (MainMenu_Buttons* button : World::FindAll<MainMenu_Buttons>()) {
-      if (button->buttonType == type) return button->node();
-    }
-    throw std::logic_error("no such button");
-  }
-  void Tap(const Node& thing) {
-    const auto at = Player::PointOn(thing);
-    ASSERT_TRUE(at) << thing.name;
-    game->Tap(*at);
-  }
+  static Node& Button(ButtonType type) { return MenuButton(type); }
   static std::vector<std::string> EventsOf(std::string_view rig, std::string_view animation) {
     const auto loaded = Rig::Load(std::string(rig));
     std::vector<std::string> names;
@@ -57,9 +36,6 @@ class MainMenu : public testing::Test {
     ADD_FAILURE() << rig << " has no " << animation;
     return names;
   }
-
-  TemporaryFolder data;
-  std::optional<Driver> game;
 };
 
 TEST_F(MainMenu, TitlesEachLanguageInItsOwnWordsAtItsScale) {

@@ -1,5 +1,7 @@
 #include "support/stage.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/platform/folders.h"
@@ -154,6 +156,28 @@ std::vector<std::string> Stage::Texts(std::string_view type, std::string_view fi
     texts.push_back(entry[field].As<std::string>().value_or(""));
   }
   return texts;
+}
+
+int Stage::CountClips(std::string_view type, std::string_view clip) const {
+  return std::ranges::count_if(Texts(type, "path"), [&](const std::string& path) {
+    return path.find(clip) != std::string::npos;
+  });
+}
+
+std::vector<std::string> Stage::LoopsSounding() const {
+  std::vector<std::string> sounding;
+  for (const Journal::Entry& entry : events_) {
+    const std::string path = entry["path"].As<std::string>().value_or("");
+    if (entry.type == "audio" && entry["loop"].As<bool>().value_or(false) &&
+        !path.starts_with("Sounds/Music/")) {
+      sounding.push_back(path);
+    } else if (entry.type == "audio_end") {
+      if (const auto found = std::ranges::find(sounding, path); found != sounding.end()) {
+        sounding.erase(found);
+      }
+    }
+  }
+  return sounding;
 }
 
 }  // namespace orlo

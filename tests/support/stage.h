@@ -82,6 +82,12 @@ class Stage {
   /// One text field of each of those: `Texts("audio", "path")`.
   std::vector<std::string> Texts(std::string_view type, std::string_view field) const;
   std::vector<std::string> Faults() const { return Texts("fault", "message"); }
+  /// How often a clip with that in its path has begun, since launch or the last `TakeEvents`.
+  int Heard(std::string_view clip) const { return CountClips("audio", clip); }
+  /// How often one has ended.
+  int Ended(std::string_view clip) const { return CountClips("audio_end", clip); }
+  /// The clips but music that began to loop and have not ended since.
+  std::vector<std::string> LoopsSounding() const;
   std::vector<Journal::Entry> TakeEvents() { return std::exchange(events_, {}); }
 
  protected:
@@ -89,6 +95,8 @@ class Stage {
   Engine& engine() { return *engine_; }
 
  private:
+  int CountClips(std::string_view type, std::string_view clip) const;
+
   TemporaryFolder scratch_;
   std::vector<Journal::Entry> events_;
   std::optional<Engine> engine_;

@@ -13,6 +13,18 @@
 
 namespace orlo::Vesk::Core {
 
+/// The value as a `T` if it holds exactly a `T`, with no conversion; a kind that a value never
+/// holds as such, it converts.
+template <class T>
+std::optional<T> ExactlyOf(const Value& value) {
+  if constexpr (requires { std::get_if<T>(&value.variant()); }) {
+    const T* held = std::get_if<T>(&value.variant());
+    return held ? std::optional<T>(*held) : std::nullopt;
+  } else {
+    return value.As<T>();
+  }
+}
+
 /// A message and named values that one scene hands to the next, in the order they were added.
 class SceneParameters {
  public:
@@ -38,7 +50,7 @@ class SceneParameters {
       if (!pair) continue;
       if (pair->Value().IsEmpty()) {
         typed.Add(pair->Key(), T());
-      } else if (const std::optional<T> held = ExactlyA<T>(pair->Value())) {
+      } else if (const std::optional<T> held = ExactlyOf<T>(pair->Value())) {
         typed.Add(pair->Key(), *held);
       }
     }
@@ -52,16 +64,6 @@ class SceneParameters {
   const Dictionary& Parameters() const { return m_parameters; }
 
  private:
-  template <class T>
-  static std::optional<T> ExactlyA(const Value& value) {
-    if constexpr (requires { std::get_if<T>(&value.variant()); }) {
-      const T* held = std::get_if<T>(&value.variant());
-      return held ? std::optional<T>(*held) : std::nullopt;
-    } else {
-      return value.As<T>();
-    }
-  }
-
   std::string m_message;
   Dictionary m_parameters;
 };
@@ -127,21 +129,13 @@ class SceneParameter : public GenericSceneParameter {
   }
   /// A value that is not a `T` is ignored.
   void SetObjectParameterValue(Value value) override {
-    const std::optional<T> typed = value.IsEmpty() ? std::nullopt : ExactlyOf(value);
+    const std::optional<T> typed = value.IsEmpty() ? std::nullopt : ExactlyOf<T>(value);
     if (!typed) return;
     m_objectParameterValue = std::move(value);
     if (!(*typed == m_parameterValue)) m_parameterValue = *typed;
   }
 
  private:
-  static std::optional<T> ExactlyOf(const Value& value) {
-    if constexpr (requires { std::get_if<T>(&value.variant()); }) {
-      const T* held = std::get_if<T>(&value.variant());
-      return held ? std::optional<T>(*held) : std::nullopt;
-    } else {
-      return value.As<T>();
-    }
-  }
   void CatchUp() {
     if (IsDifferentFromObjectParameterValue(Value(m_parameterValue))) {
       m_objectParameterValue = Value(m_parameterValue);

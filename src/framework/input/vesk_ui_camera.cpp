@@ -37,6 +37,16 @@ struct PointerState {
 
 RunLong<PointerState> state;
 
+/// A cast through the point by each pointer camera in turn, until one finds something.
+template <class Hit>
+bool CastThroughAny(Vec2 position, Hit& hit) {
+  for (const Ref<VeskUICamera>& camera : std::vector(state->cameras)) {
+    if (camera && VeskUICamera::RaycastToCamera(camera.get(), position, hit)) return true;
+  }
+  hit = {};
+  return false;
+}
+
 double Now() { return Clock::Unscaled(); }
 
 bool WentDown(Key key) { return key != Key::None && Input::WentDown(key); }
@@ -391,20 +401,10 @@ void VeskUICamera::FilterResultByLayer(int mask, std::vector<UiHit>& results) {
 }
 
 bool VeskUICamera::Raycast(Vec2 position, ColliderHit& hit) {
-  for (const Ref<VeskUICamera>& camera : std::vector(state->cameras)) {
-    if (camera && RaycastToCamera(camera.get(), position, hit)) return true;
-  }
-  hit = {};
-  return false;
+  return CastThroughAny(position, hit);
 }
 
-bool VeskUICamera::Raycast(Vec2 position, VolumeHit& hit) {
-  for (const Ref<VeskUICamera>& camera : std::vector(state->cameras)) {
-    if (camera && RaycastToCamera(camera.get(), position, hit)) return true;
-  }
-  hit = {};
-  return false;
-}
+bool VeskUICamera::Raycast(Vec2 position, VolumeHit& hit) { return CastThroughAny(position, hit); }
 
 std::optional<std::pair<Camera*, CastLimits>> VeskUICamera::PrepareCast(VeskUICamera* pointer,
                                                                         Vec2 position,

@@ -23,6 +23,17 @@ struct CallsOverTime {
 
 RunLong<CallsOverTime> overTime;
 
+/// A call to keep in the list until it is due; `target`, when given, must still be there then.
+std::shared_ptr<FunctionAndParameters> ListedCall(FunctionPointer function,
+                                                  std::vector<Value> params,
+                                                  Node* target = nullptr) {
+  auto record = std::make_shared<FunctionAndParameters>();
+  record->SetDelegatePointer(std::move(function));
+  record->SetParams(std::move(params));
+  if (target) record->SetTarget(target);
+  return record;
+}
+
 float SecondsBetween(Clock::Date from, Clock::Date to) {
   return std::chrono::duration<float>(to - from).count();
 }
@@ -123,11 +134,8 @@ void GlobalScheduler::CallFunction(Node* p_owner, FunctionPointer p_functionPoin
   if (!p_owner) return;
   GlobalScheduler* host = GetInstance(p_canCreateNewOne);
   if (!host) {
-    auto record = std::make_shared<FunctionAndParameters>();
-    record->SetDelegatePointer(std::move(p_functionPointer));
-    record->SetParams(std::move(p_params));
-    record->SetTarget(p_owner);
-    RegisterInCallerOverTime(std::move(record), p_time);
+    RegisterInCallerOverTime(ListedCall(std::move(p_functionPointer), std::move(p_params), p_owner),
+                             p_time);
     return;
   }
   FunctionCallerScheduler* caller = host->RegisterScheduler<FunctionCallerScheduler>(p_owner);
@@ -144,10 +152,7 @@ void GlobalScheduler::CallStaticFunction(FunctionPointer p_functionPointer,
                                          bool p_canCreateNewOne) {
   GlobalScheduler* host = GetInstance(p_canCreateNewOne);
   if (!host) {
-    auto record = std::make_shared<FunctionAndParameters>();
-    record->SetDelegatePointer(std::move(p_functionPointer));
-    record->SetParams(std::move(p_params));
-    RegisterInCallerOverTime(std::move(record), p_time);
+    RegisterInCallerOverTime(ListedCall(std::move(p_functionPointer), std::move(p_params)), p_time);
     return;
   }
   CallFunction(&host->node(), std::move(p_functionPointer), std::move(p_params), p_time, false);
@@ -155,10 +160,8 @@ void GlobalScheduler::CallStaticFunction(FunctionPointer p_functionPointer,
 
 void GlobalScheduler::CallFunctionWhenOutOfMainThread(FunctionPointer p_functionPointer,
                                                       std::vector<Value> p_params, float p_time) {
-  auto record = std::make_shared<FunctionAndParameters>();
-  record->SetDelegatePointer(std::move(p_functionPointer));
-  record->SetParams(std::move(p_params));
-  RegisterInCallerOverTime(std::move(record), p_time > 0 ? p_time : 0.001f);
+  RegisterInCallerOverTime(ListedCall(std::move(p_functionPointer), std::move(p_params)),
+                           p_time > 0 ? p_time : 0.001f);
 }
 
 void GlobalScheduler::RegisterInCallerOverTime(std::shared_ptr<FunctionAndParameters> p_struct,

@@ -193,40 +193,53 @@ void MuteInteraction::ApplyInAudioManager() {
 // The press effects. They keep the base's gate but never send: their press and hover only
 // animate.
 
-void ScaleEffectInteraction::Describe(TypeBuilder<ScaleEffectInteraction>& type) {
-  type.Base<InteractionBehaviour>()
-      .Field("tweenTarget", &ScaleEffectInteraction::tweenTarget)
-      .Field("hover", &ScaleEffectInteraction::hover)
-      .Field("pressed", &ScaleEffectInteraction::pressed)
-      .Field("duration", &ScaleEffectInteraction::duration);
+template <class T>
+void PressEffectInteraction<T>::Describe(TypeBuilder<PressEffectInteraction>& type) {
+  type.template Base<InteractionBehaviour>()
+      .Field("tweenTarget", &PressEffectInteraction::tweenTarget)
+      .Field("hover", &PressEffectInteraction::hover)
+      .Field("pressed", &PressEffectInteraction::pressed)
+      .Field("duration", &PressEffectInteraction::duration);
 }
 
-void ScaleEffectInteraction::OnCreate() {
+template <class T>
+void PressEffectInteraction<T>::OnCreate() {
   SetTrigger(ButtonTrigger::None);
   SetPauseAction(PauseActionEnum::None);
   SetKeyToLauch(Key::None);
 }
+
+template <class T>
+void PressEffectInteraction<T>::OnPress(bool isPressed) {
+  if (!IsEnabled() || CameraFade::InstanceExists()) return;
+  if (!Started()) OnStart();
+  const bool isHovered = VeskUICamera::IsHighlighted(&node());
+  const T to = isPressed ? Shown(pressed) : isHovered ? Shown(hover) : Resting();
+  InitTween(tweenTarget.get(), duration, to);
+}
+
+template <class T>
+void PressEffectInteraction<T>::OnHover(bool isOver) {
+  if (!IsEnabled() || CameraFade::InstanceExists()) return;
+  if (!Started()) OnStart();
+  InitTween(tweenTarget.get(), duration, isOver ? Shown(hover) : Resting());
+  SetHighlighted(isOver);
+}
+
+template <class T>
+void PressEffectInteraction<T>::OnDisable() {
+  InteractionBehaviour::OnDisable();
+  if (Started() && tweenTarget) StopTween(*tweenTarget);
+}
+
+template class PressEffectInteraction<Vec3>;
+template class PressEffectInteraction<Color>;
 
 void ScaleEffectInteraction::OnStart() {
   if (Started()) return;
   SetStarted(true);
   if (!tweenTarget) tweenTarget = node();
   _scale = tweenTarget->LocalScale();
-}
-
-void ScaleEffectInteraction::OnPress(bool isPressed) {
-  if (!IsEnabled() || CameraFade::InstanceExists()) return;
-  if (!Started()) OnStart();
-  const bool isHovered = VeskUICamera::IsHighlighted(&node());
-  const Vec3 to = isPressed ? _scale * pressed : isHovered ? _scale * hover : _scale;
-  InitTween(tweenTarget.get(), duration, to);
-}
-
-void ScaleEffectInteraction::OnHover(bool isOver) {
-  if (!IsEnabled() || CameraFade::InstanceExists()) return;
-  if (!Started()) OnStart();
-  InitTween(tweenTarget.get(), duration, isOver ? _scale * hover : _scale);
-  SetHighlighted(isOver);
 }
 
 void ScaleEffectInteraction::InitTween(Node*, float p_durantion, Vec3 p_to) {
@@ -242,27 +255,11 @@ void ScaleEffectInteraction::InitTween(Node*, float p_durantion, Vec3 p_to) {
   scheduler->StartTimer(true, false);
 }
 
-void ScaleEffectInteraction::OnDisable() {
-  InteractionBehaviour::OnDisable();
-  if (!Started() || !tweenTarget) return;
-  if (ScaleScheduler* scheduler = tweenTarget->Get<ScaleScheduler>()) {
+void ScaleEffectInteraction::StopTween(Node& p_tweenTarget) {
+  if (ScaleScheduler* scheduler = p_tweenTarget.Get<ScaleScheduler>()) {
     scheduler->SetScaleVector(_scale);
     scheduler->SetEnabled(false);
   }
-}
-
-void ColorEffectInteraction::Describe(TypeBuilder<ColorEffectInteraction>& type) {
-  type.Base<InteractionBehaviour>()
-      .Field("tweenTarget", &ColorEffectInteraction::tweenTarget)
-      .Field("hover", &ColorEffectInteraction::hover)
-      .Field("pressed", &ColorEffectInteraction::pressed)
-      .Field("duration", &ColorEffectInteraction::duration);
-}
-
-void ColorEffectInteraction::OnCreate() {
-  SetTrigger(ButtonTrigger::None);
-  SetPauseAction(PauseActionEnum::None);
-  SetKeyToLauch(Key::None);
 }
 
 void ColorEffectInteraction::OnStart() {
@@ -302,20 +299,6 @@ Color ColorEffectInteraction::CurrentColor() const {
   return mColor;
 }
 
-void ColorEffectInteraction::OnPress(bool isPressed) {
-  if (!IsEnabled() || CameraFade::InstanceExists()) return;
-  if (!Started()) OnStart();
-  const bool isHovered = VeskUICamera::IsHighlighted(&node());
-  InitTween(tweenTarget.get(), duration, isPressed ? pressed : isHovered ? hover : mColor);
-}
-
-void ColorEffectInteraction::OnHover(bool isOver) {
-  if (!IsEnabled() || CameraFade::InstanceExists()) return;
-  if (!Started()) OnStart();
-  InitTween(tweenTarget.get(), duration, isOver ? hover : mColor);
-  SetHighlighted(isOver);
-}
-
 void ColorEffectInteraction::InitTween(Node*, float p_durantion, Color p_to) {
   Node* target = tweenTarget.get();
   if (!target) return;
@@ -330,10 +313,8 @@ void ColorEffectInteraction::InitTween(Node*, float p_durantion, Color p_to) {
   scheduler->StartTimer(true, false);
 }
 
-void ColorEffectInteraction::OnDisable() {
-  InteractionBehaviour::OnDisable();
-  if (!Started() || !tweenTarget) return;
-  if (ColorScheduler* scheduler = tweenTarget->Get<ColorScheduler>()) {
+void ColorEffectInteraction::StopTween(Node& p_tweenTarget) {
+  if (ColorScheduler* scheduler = p_tweenTarget.Get<ColorScheduler>()) {
     scheduler->SetFrom(mColor);
     scheduler->SetEnabled(false);
   }

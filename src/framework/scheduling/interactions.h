@@ -179,53 +179,72 @@ class MuteInteraction : public InteractionBehaviour {
   bool m_isBackgroundMusic = true;
 };
 
-/// Scales its target while it is pressed or hovered. It never sends.
-class ScaleEffectInteraction : public InteractionBehaviour {
+/// Eases its target to one look while it is hovered and to another while it is pressed, and back
+/// to the target's own when left. It never sends. `T` is what it eases: a scale or a colour.
+template <class T>
+class PressEffectInteraction : public InteractionBehaviour {
  public:
-  static void Describe(TypeBuilder<ScaleEffectInteraction>& type);
+  static void Describe(TypeBuilder<PressEffectInteraction>& type);
 
   /// The own node when none is set.
   Ref<Node> tweenTarget;
-  Vec3 hover{1.1f, 1.1f, 1.1f};
-  Vec3 pressed{1.05f, 1.05f, 1.05f};
+  T hover;
+  T pressed;
   float duration = 0.2f;
 
   void OnHover(bool isOver) override;
   void OnPress(bool isPressed) override;
   void OnCreate() override;
-  void OnStart() override;
   void OnDisable() override;
 
  protected:
-  /// Eases the target's timer to a scale.
-  virtual void InitTween(Node* p_tweenTarget, float p_durantion, Vec3 p_to);
+  PressEffectInteraction(T hoverLook, T pressedLook) : hover(hoverLook), pressed(pressedLook) {}
+
+  /// The target's own look, from its start.
+  virtual T Resting() const = 0;
+  /// What `hover` or `pressed` makes of the target.
+  virtual T Shown(const T& look) const { return look; }
+  /// Eases the target's timer to a look.
+  virtual void InitTween(Node* p_tweenTarget, float p_durantion, T p_to) = 0;
+  /// Leaves the target's timer at rest, at its own look.
+  virtual void StopTween(Node& p_tweenTarget) = 0;
+};
+
+extern template class PressEffectInteraction<Vec3>;
+extern template class PressEffectInteraction<Color>;
+
+/// Scales its target while it is pressed or hovered; the two are factors of its own scale.
+class ScaleEffectInteraction : public PressEffectInteraction<Vec3> {
+ public:
+  ScaleEffectInteraction() : PressEffectInteraction({1.1f, 1.1f, 1.1f}, {1.05f, 1.05f, 1.05f}) {}
+
+  void OnStart() override;
+
+ protected:
+  Vec3 Resting() const override { return _scale; }
+  Vec3 Shown(const Vec3& look) const override { return _scale * look; }
+  void InitTween(Node* p_tweenTarget, float p_durantion, Vec3 p_to) override;
+  void StopTween(Node& p_tweenTarget) override;
 
   /// The target's scale at the start.
   Vec3 _scale{1};
 };
 
-/// Tints its target while it is pressed or hovered. It never sends.
-class ColorEffectInteraction : public InteractionBehaviour {
+/// Tints its target while it is pressed or hovered.
+class ColorEffectInteraction : public PressEffectInteraction<Color> {
  public:
-  static void Describe(TypeBuilder<ColorEffectInteraction>& type);
-
-  Ref<Node> tweenTarget;
-  Color hover{0.6f, 1, 0.2f, 1};
-  Color pressed{0.5f, 0.5f, 0.5f, 1};
-  float duration = 0.2f;
+  ColorEffectInteraction() : PressEffectInteraction({0.6f, 1, 0.2f, 1}, {0.5f, 0.5f, 0.5f, 1}) {}
 
   /// The target's colour at the start.
   Color defaultColor();
   void SetDefaultColor(Color color);
 
-  void OnHover(bool isOver) override;
-  void OnPress(bool isPressed) override;
-  void OnCreate() override;
   void OnStart() override;
-  void OnDisable() override;
 
  protected:
-  virtual void InitTween(Node* p_tweenTarget, float p_durantion, Color p_to);
+  Color Resting() const override { return mColor; }
+  void InitTween(Node* p_tweenTarget, float p_durantion, Color p_to) override;
+  void StopTween(Node& p_tweenTarget) override;
   void Init();
   /// The colour the target shows now: its renderer's, else its interface graphic's.
   Color CurrentColor() const;

@@ -50,26 +50,22 @@ TimeScheduler* ScheduledContainer::Scheduler() {
 
 void ScheduledContainer::Show(bool p_forceFinish) {
   _awaked = true;
-  const PanelStateEnum state = PanelState();
-  if (state == PanelStateEnum::Opened) return;
-  if (!p_forceFinish && m_restartOption == RestartEnum::DontRestartIfRunning &&
-      (state == PanelStateEnum::Opening || state == PanelStateEnum::Closing)) {
-    return;
-  }
-  ForceSetPanelStateValue(p_forceFinish ? PanelStateEnum::Opened : PanelStateEnum::Opening, true,
-                          false);
+  HeadFor(PanelStateEnum::Opened, PanelStateEnum::Opening, p_forceFinish);
 }
 
 void ScheduledContainer::Hide(bool p_forceFinish) {
   _awaked = false;
+  HeadFor(PanelStateEnum::Closed, PanelStateEnum::Closing, p_forceFinish);
+}
+
+void ScheduledContainer::HeadFor(PanelStateEnum p_end, PanelStateEnum p_way, bool p_forceFinish) {
   const PanelStateEnum state = PanelState();
-  if (state == PanelStateEnum::Closed) return;
+  if (state == p_end) return;
   if (!p_forceFinish && m_restartOption == RestartEnum::DontRestartIfRunning &&
       (state == PanelStateEnum::Opening || state == PanelStateEnum::Closing)) {
     return;
   }
-  ForceSetPanelStateValue(p_forceFinish ? PanelStateEnum::Closed : PanelStateEnum::Closing, true,
-                          false);
+  ForceSetPanelStateValue(p_forceFinish ? p_end : p_way, true, false);
 }
 
 void ScheduledContainer::ForceSetPanelStateValue(PanelStateEnum p_value, bool p_updateEffect,

@@ -91,6 +91,9 @@ class ScheduledContainer : public Component {
   virtual void CallEventsInternal(PanelStateEnum p_state);
 
  private:
+  /// Opens or closes: to `p_end` at once when forced, else on its way, `p_way`. A panel already
+  /// on its way is left to it unless it restarts.
+  void HeadFor(PanelStateEnum p_end, PanelStateEnum p_way, bool p_forceFinish);
   bool DeactivatesWhenClosed(PanelStateEnum state) const {
     return m_closeSpecialAction == CloseSpecialActionEnum::Deactivate &&
            state == PanelStateEnum::Closed;

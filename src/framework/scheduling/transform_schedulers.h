@@ -47,6 +47,8 @@ enum class ScaleTypeOptionEnum {
 template <class TypeOption>
 class VectorScheduler : public TimeScheduler {
  public:
+  bool UseVectorsToClampInitialValues() const { return m_useVectorsToClampInitialValues; }
+  void SetUseVectorsToClampInitialValues(bool value) { m_useVectorsToClampInitialValues = value; }
   /// Snaps the value to the vectors at a phase start, for "To" changes, when asked to.
   void CheckIfCanClampInitialValues(bool p_isPing);
 
@@ -111,8 +113,6 @@ class MovementScheduler : public VectorScheduler<MoveTypeOptionEnum> {
   void SetIsLocalDistance(bool value) { m_isLocal = value; }
   bool UseMoveBackVector() const { return m_useBackVector; }
   void SetUseMoveBackVector(bool value) { m_useBackVector = value; }
-  bool UseVectorsToClampInitialValues() const { return m_useVectorsToClampInitialValues; }
-  void SetUseVectorsToClampInitialValues(bool value) { m_useVectorsToClampInitialValues = value; }
 
   void InitDistanceToMoveBy(bool p_isPing) { InitChange(p_isPing); }
   virtual Vec3 GetTransformVector();
@@ -148,8 +148,6 @@ class RotationScheduler : public VectorScheduler<RotationTypeOptionEnum> {
   void SetIsLocalRotation(bool value) { m_isLocal = value; }
   bool UseRotateBackVector() const { return m_useBackVector; }
   void SetUseRotateBackVector(bool value) { m_useBackVector = value; }
-  bool UseVectorsToClampInitialValues() const { return m_useVectorsToClampInitialValues; }
-  void SetUseVectorsToClampInitialValues(bool value) { m_useVectorsToClampInitialValues = value; }
 
   void InitRotationToMoveBy(bool p_isPing) { InitChange(p_isPing); }
   virtual void SetAmountToRotate(bool p_isPing, float p_timeScale) {
@@ -185,8 +183,6 @@ class ScaleScheduler : public VectorScheduler<ScaleTypeOptionEnum> {
   void SetIsLocalScale(bool value) { m_isLocal = value; }
   bool UseScaleBackVector() const { return m_useBackVector; }
   void SetUseScaleBackVector(bool value) { m_useBackVector = value; }
-  bool UseVectorsToClampInitialValues() const { return m_useVectorsToClampInitialValues; }
-  void SetUseVectorsToClampInitialValues(bool value) { m_useVectorsToClampInitialValues = value; }
 
   void InitScaleValueBy(bool p_isPing) { InitChange(p_isPing); }
   virtual void SetAmountToScale(bool p_isPing, float p_timeScale) {

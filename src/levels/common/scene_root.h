@@ -14,6 +14,10 @@ class GamesMainTouchableController : public Component {
 
   /// The root of the scene in play, unless that root replaces `OnCreate`.
   static inline Ref<GamesMainTouchableController> instance;
+  /// The touch controller of the scene in play.
+  static TouchableObjectController& SceneTouches() {
+    return *instance->script_TouchableObjectController;
+  }
 
   Ref<TouchableObjectController> script_TouchableObjectController;
   /// Empty in a scene without the hero.

@@ -20,10 +20,6 @@ constexpr std::array<SOUND_TYPE, kTypeCount> kCalls = {
 /// Of a hundred taps after an animal's first, so many do not bring the UFO.
 constexpr int kSparedPercent = 33;
 
-TouchableObjectController& SceneTouch() {
-  return *GamesMainTouchableController::instance->script_TouchableObjectController;
-}
-
 }  // namespace
 
 // An animal.
@@ -91,14 +87,15 @@ const Level_01_Animals& Level_01_AnimalsController::GetAnimalPrefab(ANIMAL_TYPE 
 }
 
 void Level_01_AnimalsController::Watch(Level_01_Animals& animal) {
-  SceneTouch().AddWatchObject(animal.node(), &animal, animal.selfTouchType);
+  GamesMainTouchableController::SceneTouches().AddWatchObject(animal.node(), &animal,
+                                                              animal.selfTouchType);
 }
 
 void Level_01_AnimalsController::OnAnimalsTap(Level_01_Animals& animal) {
   if (script_UfoController->IsBusy() || animal.TapCount() <= 1) return;
   if (Random::Index(100) < kSparedPercent) return;
   std::erase(list_Animals, &animal);
-  SceneTouch().RemoveWatchObject(animal.node());
+  GamesMainTouchableController::SceneTouches().RemoveWatchObject(animal.node());
   script_UfoController->CatchAnimal(animal);
 }
 

@@ -25,10 +25,6 @@ constexpr float kClimbDelay = 1;
 /// A flight begins and ends this far outside the view.
 constexpr float kOffstage = 150;
 
-TouchableObjectController& SceneTouch() {
-  return *GamesMainTouchableController::instance->script_TouchableObjectController;
-}
-
 float Draw(Vec2 range) { return Random::Range(range.x, range.y); }
 
 }  // namespace
@@ -57,9 +53,13 @@ void Level_02_Helicopter::Init() {
   skeletonAnimation->Play(kPropellerTrack, "Propeller", {.loop = true});
 }
 
-void Level_02_Helicopter::AddTouch() { SceneTouch().AddWatchObject(node(), this, selfTouchType); }
+void Level_02_Helicopter::AddTouch() {
+  GamesMainTouchableController::SceneTouches().AddWatchObject(node(), this, selfTouchType);
+}
 
-void Level_02_Helicopter::DeleteTouch() { SceneTouch().RemoveWatchObject(node()); }
+void Level_02_Helicopter::DeleteTouch() {
+  GamesMainTouchableController::SceneTouches().RemoveWatchObject(node());
+}
 
 void Level_02_Helicopter::OnTouchDown(WatchTouchableObjects&) {
   AudioController::Instance().PlaySoundEffect(SOUND_TYPE::Level_02_HelicopterTap,

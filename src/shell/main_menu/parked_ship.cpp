@@ -38,8 +38,7 @@ MainMenu_ShipObject& MainMenu_Ship::AddObjects() {
   auto& passenger = Instantiate(*Random::Pick(list_ShipObjectPrefab), node().Parent());
   passenger.SetPosition(node());
   passenger.OnMainMenuBearCloseCabine = {this, &MainMenu_Ship::OnMainMenuBearCloseCabine};
-  GamesMainTouchableController::instance->script_TouchableObjectController->AddWatchObject(
-      passenger);
+  GamesMainTouchableController::SceneTouches().AddWatchObject(passenger);
   return passenger;
 }
 

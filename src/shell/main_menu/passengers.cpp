@@ -53,8 +53,7 @@ const std::string& MainMenu_ShipObject::GetAnimation() {
 void MainMenu_ShipObject::SetSkin() { objectAnimation->UseSkin(Random::Pick(list_Skins)); }
 
 void MainMenu_ShipObject::RemoveObject() {
-  GamesMainTouchableController::instance->script_TouchableObjectController->RemoveWatchObject(
-      node());
+  GamesMainTouchableController::SceneTouches().RemoveWatchObject(node());
   Destroy(node());
 }
 

@@ -16,10 +16,6 @@ constexpr float kEntryMargin = 200, kExitMargin = 100;
 constexpr float kSlowestCruise = 0.75f, kFastestCruise = 1.5f;
 constexpr float kDashSeconds = 5.0f / 6, kBrakeSeconds = 1.0f / 3;
 
-TouchableObjectController& SceneTouches() {
-  return *GamesMainTouchableController::instance->script_TouchableObjectController;
-}
-
 }  // namespace
 
 void DecorationShipBgShip::Init(int _moveDirection, float posY) {
@@ -88,14 +84,14 @@ void DecorationShipBgController::Generation() {
   ++lane->ShipCount;
 
   DecorationShipBgShip& ship = Instantiate(*Random::Pick(list_ShipsPrefab), &node());
-  SceneTouches().AddWatchObject(ship);
+  GamesMainTouchableController::SceneTouches().AddWatchObject(ship);
   ship.OnDecorationShipHideComplete = {this,
                                        &DecorationShipBgController::OnDecorationShipHideComplete};
   ship.Init(UsefulFeatures::GetSign(), lane->pathY);
 }
 
 void DecorationShipBgController::OnDecorationShipHideComplete(DecorationShipBgShip& ship) {
-  SceneTouches().RemoveWatchObject(ship.node());
+  GamesMainTouchableController::SceneTouches().RemoveWatchObject(ship.node());
   const auto lane = std::ranges::find(list_RoutePath, ship.node().Position().y, &Lane::pathY);
   if (lane != list_RoutePath.end()) --lane->ShipCount;
 }

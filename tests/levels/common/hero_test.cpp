@@ -41,8 +41,8 @@ TEST_F(Hero, ActsAndReturnsToTheIdleThatFits) {
     game.Wait(seconds + 0.05f);
     EXPECT_EQ(Playing(), idle);
   }
-  EXPECT_EQ(TimesHeard("Radio"), 1);
-  EXPECT_EQ(TimesHeard("Talk"), 1);
+  EXPECT_EQ(game.Heard("Radio"), 1);
+  EXPECT_EQ(game.Heard("Talk"), 1);
 }
 
 TEST_F(Hero, AnswersTouchesInTheWayOfHisScene) {
@@ -69,12 +69,12 @@ TEST_F(Hero, NothingSmallCutsHisJoyWhateverItIsCalled) {
 TEST_F(Hero, SaysYesHimselfOnlyWhenTheVoicesAreOff) {
   hero->AnimTrue();
   game.Wait(0.1f);
-  EXPECT_EQ(TimesHeard("Yes"), 0);
+  EXPECT_EQ(game.Heard("Yes"), 0);
   ConfigMain::SetIsPlayVoice(false);
   hero->AnimTrue();
   hero->AnimTrue();
   game.Wait(0.1f);
-  EXPECT_EQ(TimesHeard("Yes"), 1);
+  EXPECT_EQ(game.Heard("Yes"), 1);
   hero->PlayAnim(HAPPY);
   EXPECT_FALSE(AudioController::Instance().IsSoundPlayNow(SOUND_TYPE::Boy_Yes));
 }

@@ -24,7 +24,7 @@ using Level = SmallLevelTest;
 TEST_F(Level, SpeaksItsTaskPlaysFourRoundsCelebratesAndLeadsOn) {
   Open();
   game.Wait(1);
-  EXPECT_EQ(TimesHeard("Music/"), 1);
+  EXPECT_EQ(game.Heard("Music/"), 1);
   EXPECT_TRUE(AudioController::Instance().IsVoicePlayNow(VOICE_TYPE::LEVEL_01_TASK_1_1_1));
   EXPECT_EQ(level->roundsStarted, 0);
   EXPECT_FALSE(game["Level/MegaWin/Star"].IsActiveSelf());
@@ -58,7 +58,7 @@ TEST_F(Level, WithoutVoicesItStartsAfterTheFadeAndARoundClosesAfterTheJoy) {
   level->Praise();
   EXPECT_NEAR(SecondsUntil([&] { return level->roundsStarted == 2; }),
               hero->GetAnimationTime("joy") + 0.5f, 0.05f);
-  EXPECT_EQ(TimesHeard("Happy"), 1);
+  EXPECT_EQ(game.Heard("Happy"), 1);
 }
 
 TEST_F(Level, WithoutAHeroARoundClosesAfterThePraise) {
@@ -86,13 +86,13 @@ TEST_F(Level, RepeatsTheTaskAfterAQuietSpellThatAPopUpHolds) {
   game.TakeEvents();  // The start voice, and the tutorial's.
   game.Wait(40);
   game.Press(Key::Menu);
-  EXPECT_EQ(TimesHeard("Voice/"), 0);
-  EXPECT_THAT(SecondsUntil([&] { return TimesHeard("Voice/") == 1; }),
+  EXPECT_EQ(game.Heard("Voice/"), 0);
+  EXPECT_THAT(SecondsUntil([&] { return game.Heard("Voice/") == 1; }),
               testing::FloatNear(24, 3.5f));
 
   level->TaskHelpTimerStop();
   game.Wait(40);
-  EXPECT_EQ(TimesHeard("Voice/"), 1);
+  EXPECT_EQ(game.Heard("Voice/"), 1);
 }
 
 TEST_F(Level, BackIsIgnoredDuringTheFadeThenLeavesWithoutStartingARound) {

@@ -43,7 +43,7 @@ TEST_F(PopUp, LetsGoOfWhatAFingerHoldsAsItOpens) {
   popUp->Show();
   game.Wait(1);
   EXPECT_EQ(game["Camera/ButtonBack"].LocalScale(), Vec3(1));
-  EXPECT_EQ(TimesHeard("Button_Back"), 0);
+  EXPECT_EQ(game.Heard("Button_Back"), 0);
 }
 
 TEST_F(PopUp, HidesOnceWheneverAndHoweverOftenItIsAsked) {

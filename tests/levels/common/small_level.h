@@ -62,12 +62,6 @@ class SmallLevelTest : public testing::Test {
     Open();
     SecondsUntil([this] { return level->roundsStarted == 1; });
   }
-  /// How many clips with this in their path have begun to sound.
-  int TimesHeard(std::string_view name) const {
-    return std::ranges::count_if(game.Texts("audio", "path"), [&](const std::string& path) {
-      return path.find(name) != path.npos;
-    });
-  }
   /// The seconds until the condition holds; a failure if it never does.
   float SecondsUntil(const std::function<bool()>& condition) {
     const double start = Clock::Unscaled();

@@ -26,13 +26,6 @@ class Farm : public Driver {
   Level_01_General& Level() const { return Get<Level_01_General>("Level"); }
 
   void TapOn(const Node& object) { Tap(Player::PointOn(object).value()); }
-
-  /// How often a clip with that in its path has begun since the events were last taken.
-  int Heard(std::string_view clip) const {
-    return std::ranges::count_if(Texts("audio", "path"), [&](const std::string& path) {
-      return path.find(clip) != std::string::npos;
-    });
-  }
 };
 
 }  // namespace orlo

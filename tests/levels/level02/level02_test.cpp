@@ -72,12 +72,6 @@ class Site : public Driver {
     Move(to);
     Up();
   }
-  /// How often a clip whose path holds that text has begun.
-  int Count(std::string_view text) {
-    return std::ranges::count_if(Texts("audio", "path"), [&](const std::string& path) {
-      return path.find(text) != path.npos;
-    });
-  }
 };
 
 TEST(Level02, IsWonAtBothShapesWithAndWithoutVoicesAndRemembersItsRocket) {
@@ -291,7 +285,7 @@ TEST(Level02, ATappedHelicopterClimbsAwayAndAnotherFollows) {
   game.Tap(at);
   game.Tap(at);
   game.Wait(0.5f);
-  EXPECT_EQ(game.Count("HelicopterTap"), 1);
+  EXPECT_EQ(game.Heard("HelicopterTap"), 1);
   ASSERT_TRUE(game.WaitUntil([&] { return helicopter->node().Position().y > 700; }, 15));
   EXPECT_NEAR(helicopter->node().Position().x, at.x, 5);
   ASSERT_TRUE(game.WaitUntil([&] { return !helicopter; }, 2));
@@ -308,11 +302,11 @@ TEST(Level02, TheWorkersMakeTheirNoisesOnlyWhenTapped) {
                                                         {"Site/Builder", "HammerKnock"},
                                                         {"Spaceport/Crane", "CraneMove"},
                                                         {"Spaceport/Crane", "CraneCreak"}};
-  for (const auto& [worker, noise] : noises) EXPECT_EQ(game.Count(noise), 0);
+  for (const auto& [worker, noise] : noises) EXPECT_EQ(game.Heard(noise), 0);
   for (const auto& [worker, noise] : noises) {
     game.Tap(Player::PointOn(*game["Level"].Find(worker)).value());
     game.Wait(2);
-    EXPECT_GT(game.Count(noise), 0) << noise;
+    EXPECT_GT(game.Heard(noise), 0) << noise;
   }
 }
 

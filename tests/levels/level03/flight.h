@@ -51,13 +51,6 @@ class Flight : public Driver {
     Tick();
     return piece;
   }
-
-  /// How often a clip whose path contains this has begun.
-  int Heard(std::string_view clip) const {
-    return std::ranges::count_if(Texts("audio", "path"), [&](const std::string& path) {
-      return path.find(clip) != std::string::npos;
-    });
-  }
 };
 
 }  // namespace orlo

@@ -54,35 +54,6 @@ class Cabin : public Driver {
     for (int turn = 0; turn < 60 && !Blocks().empty(); ++turn) Player::Solve(*this, 0.5f);
     ASSERT_TRUE(Blocks().empty());
   }
-
-  /// How often a clip whose path contains this has begun since the events were last taken.
-  int Heard(std::string_view clip) const { return Count("audio", clip); }
-  int Ended(std::string_view clip) const { return Count("audio_end", clip); }
-
-  /// The effects that began to loop and have not stopped since.
-  std::vector<std::string> SoundingLoops() const {
-    std::vector<Journal::Entry> events = Events("audio");
-    std::ranges::copy(Events("audio_end"), std::back_inserter(events));
-    std::ranges::stable_sort(events, {}, &Journal::Entry::time);
-    std::vector<std::string> sounding;
-    for (const Journal::Entry& entry : events) {
-      const std::string path = entry["path"].As<std::string>().value_or("");
-      const bool isLoop = entry["loop"].As<bool>().value_or(false);
-      if (entry.type == "audio" && isLoop && !path.starts_with("Sounds/Music")) {
-        sounding.push_back(path);
-      } else if (entry.type == "audio_end") {
-        std::erase(sounding, path);
-      }
-    }
-    return sounding;
-  }
-
- private:
-  int Count(std::string_view type, std::string_view clip) const {
-    return std::ranges::count_if(Texts(type, "path"), [&](const std::string& path) {
-      return path.find(clip) != std::string::npos;
-    });
-  }
 };
 
 }  // namespace orlo

@@ -32,7 +32,7 @@ TEST(Level04, IsWonInBothMixesOnEitherScreenWithAndWithoutVoices) {
           EXPECT_EQ(game.Heard("SegmentChange") > 0, kind == PUZZLE_TYPE::picture_mix);
           EXPECT_EQ(game.Heard("Level_04_Planet_") == 3, hasVoices);
           EXPECT_EQ(game.Heard("Common_Hide"), 3) << "the trailer closes once a round";
-          EXPECT_EQ(game.SoundingLoops(), std::vector<std::string>());
+          EXPECT_EQ(game.LoopsSounding(), std::vector<std::string>());
         }
       }
     }

@@ -102,7 +102,7 @@ TEST(Level04Play, WhenNoBlockIsLeftToSwapWithTheMixingEnds) {
   game.WaitForPlay();
   EXPECT_EQ(Cabin::Blocks().size(), 2u);
   EXPECT_EQ(puzzle.GetWrongBlockCount(), 2);
-  EXPECT_EQ(game.SoundingLoops(), std::vector<std::string>()) << "the mixing sound has stopped";
+  EXPECT_EQ(game.LoopsSounding(), std::vector<std::string>()) << "the mixing sound has stopped";
   EXPECT_TRUE(PlaysToAWin(game));
 }
 

@@ -62,7 +62,7 @@ TEST(Level04Scenery, TheToysSoundAndEveryLoopTheyStartStops) {
     game.Tap(Player::PointOn(game[std::string("Level/") + each.toy]).value());
     game.Wait(6);
     for (const std::string& sound : each.sounds) EXPECT_GE(game.Heard(sound), 1) << sound;
-    EXPECT_EQ(game.SoundingLoops(), std::vector<std::string>());
+    EXPECT_EQ(game.LoopsSounding(), std::vector<std::string>());
   }
   game.TakeEvents();
   for (int tap = 0; tap < 8; ++tap) {

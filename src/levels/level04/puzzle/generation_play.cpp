@@ -17,10 +17,6 @@ constexpr float kSwapSpeed = 1000;
 constexpr float kAutoCollectSpeed = 100;
 constexpr float kAutoCollectStagger = 0.05f;
 
-TouchableObjectController& TouchController() {
-  return *GamesMainTouchableController::instance->script_TouchableObjectController;
-}
-
 }  // namespace
 
 // Mixing.
@@ -73,7 +69,7 @@ void ClasicPuzzle_Generation::OnBlockMixComplete(Block&) {
 void ClasicPuzzle_Generation::ChangeBlockPosition(Block& block1, Block& block2, float speed,
                                                   float delay,
                                                   const Block::actionPuzzleBlock& oncomplete) {
-  TouchController().ClearMoovingList();
+  GamesMainTouchableController::SceneTouches().ClearMoovingList();
   const PuzzleCell cell1 = block1.CurrentCell(), cell2 = block2.CurrentCell();
   block1.SetIntersectBlock(&block2);
   block1.SetLocalPos(cell2, speed, delay, oncomplete);
@@ -86,19 +82,20 @@ void ClasicPuzzle_Generation::ChangeBlockPosition(Block& block1, Block& block2, 
 
 void ClasicPuzzle_Generation::AddBlockToWatchList() {
   for (const Ref<Block>& block : list_PuzzleBlock) {
-    TouchController().AddWatchObject(block->node(), block.get(), block->selfTouchType,
-                                     puzzleType == PUZZLE_TYPE::position_mix);
+    GamesMainTouchableController::SceneTouches().AddWatchObject(
+        block->node(), block.get(), block->selfTouchType, puzzleType == PUZZLE_TYPE::position_mix);
   }
 }
 
 void ClasicPuzzle_Generation::RemoveBlockFromTouch() {
   for (const Ref<Block>& block : list_PuzzleBlock)
-    TouchController().RemoveWatchObject(block->node());
+    GamesMainTouchableController::SceneTouches().RemoveWatchObject(block->node());
 }
 
 void ClasicPuzzle_Generation::OnPuzzleTouchDown(Block& block) {
   block.moveDistance = 0;
-  block.IsAtRest() ? block.OnBlockTouchDown() : TouchController().ClearMoovingList();
+  block.IsAtRest() ? block.OnBlockTouchDown()
+                   : GamesMainTouchableController::SceneTouches().ClearMoovingList();
 }
 
 void ClasicPuzzle_Generation::OnPuzzleBlockChange(Block&) {
@@ -146,7 +143,7 @@ void ClasicPuzzle_Generation::OnLateUpdate() {
   for (std::size_t i = 0; i < list_PuzzleBlock.size(); ++i) {
     Block& block = *list_PuzzleBlock[i];
     if (block.PositionType() != POSITION_TYPE::move_manual) continue;
-    if (!TouchController().IsDragging(block.node())) ReturnToCell(block);
+    if (!GamesMainTouchableController::SceneTouches().IsDragging(block.node())) ReturnToCell(block);
   }
 }
 

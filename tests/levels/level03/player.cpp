@@ -1,6 +1,7 @@
+#include "players/player.h"
+
 #include "levels/level03/display.h"
 #include "levels/level03/general.h"
-#include "players/player.h"
 
 namespace orlo {
 namespace {

@@ -1,18 +1,11 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
-#include "engine/scene/routine.h"
 
 namespace orlo {
 
-class BezierCurve;
 class Camera;
-class ParticleEmitter;
-class Renderer;
 
 enum class CameraView { Free, Square };
 
@@ -65,50 +58,6 @@ class ScreenSizeObject : public Component {
   bool _needRecalc = true;
   int _lastWidth = 0;
   int _lastHeight = 0;
-};
-
-/// Samples a curve into points relative to its node.
-class CreateRoupe : public Component {
- public:
-  static void Describe(TypeBuilder<CreateRoupe>& type);
-
-  /// Points at least `distance` apart along the curve, and its start again to close the outline.
-  std::vector<Vec3> GetPointArray(float distance) const;
-
-  Ref<Renderer> line;
-  Ref<BezierCurve> curve;
-};
-
-/// The build's symbols, which only editor tooling reads or writes: in the game the list is empty.
-class GlobalDefinesManager {
- public:
-  static std::vector<std::string>& Defines();
-  static void SetDefines(std::vector<std::string> defines);
-  static void Load();
-  static std::vector<std::string> ParseDefines() { return {}; }
-  static std::vector<std::string> ParseDefines(std::string_view) { return {}; }
-  static void AddDefinesInRemoveList();
-  /// Notes the name for removal, once, and takes it out of the list.
-  static void RemoveDefineChecking(const std::string& p_defineName);
-  static void AddDefineChecking(const std::string&) {}
-  static void Save() {}
-  static const std::vector<std::string>& RemoveList();
-};
-
-/// Runs the particle effect on its node on real time, so that it plays on while the game is
-/// paused, and stops it at the end of its cycle.
-class IgnoreParticleTimeScale : public Component {
- public:
-  void OnCreate() override;
-  void OnUpdate() override;
-
-  Ref<ParticleEmitter> particle;
-};
-
-class RoutineUtil {
- public:
-  /// Ends once that much real time has passed, also at time scale 0.
-  static Routine WaitForRealSeconds(float time);
 };
 
 }  // namespace orlo

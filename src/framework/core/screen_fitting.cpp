@@ -1,16 +1,11 @@
-#include "framework/core/scene_utilities.h"
+#include "framework/core/screen_fitting.h"
 
 #include <cmath>
 
-#include "engine/animation/bezier_curve.h"
-#include "engine/animation/particle_emitter.h"
-#include "engine/base/clock.h"
-#include "engine/base/run_long.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/describe.h"
 #include "framework/core/camera_manager.h"
-#include "framework/core/list_helper.h"
 #include "framework/core/vesk_utils.h"
 
 namespace orlo {
@@ -18,13 +13,6 @@ namespace {
 
 /// How much of the view an object of unit size covers: a little more than all.
 constexpr float kScreenMargin = 2.05f;
-
-struct Defines {
-  std::optional<std::vector<std::string>> defines;
-  std::vector<std::string> _removeList;
-};
-
-RunLong<Defines> defines;
 
 }  // namespace
 
@@ -104,71 +92,6 @@ void ScreenSizeObject::RecalcSize(bool p_force) {
   VeskUtils::SetLossyScale(&node(), {std::abs(middle.x - corner.x) * kScreenMargin,
                                      std::abs(middle.y - corner.y) * kScreenMargin, 1});
   node().SetPosition({middle.x, middle.y, node().Position().z});
-}
-
-void CreateRoupe::Describe(TypeBuilder<CreateRoupe>& type) {
-  type.Field("line", &CreateRoupe::line).Field("curve", &CreateRoupe::curve);
-}
-
-std::vector<Vec3> CreateRoupe::GetPointArray(float distance) const {
-  std::vector<Vec3> points;
-  if (!curve) return points;
-  const float length = curve->Length();
-  if (length > 0) {
-    const float step = 1 / length;
-    for (float t = 0; t < 1; t += step) {
-      const Vec3 point = curve->PointAt(t);
-      if (points.empty() || glm::length(Vec2(point - points.back())) > distance) {
-        points.push_back(point);
-      }
-    }
-  }
-  points.push_back(curve->PointAt(0));  // closes the outline
-  const Vec3 origin = node().Position();
-  for (Vec3& point : points) point = {point.x - origin.x, point.y - origin.y, point.z};
-  return points;
-}
-
-std::vector<std::string>& GlobalDefinesManager::Defines() {
-  if (!defines->defines) Load();
-  return *defines->defines;
-}
-
-void GlobalDefinesManager::SetDefines(std::vector<std::string> list) {
-  defines->defines = std::move(list);
-}
-
-void GlobalDefinesManager::Load() {
-  defines->defines = ParseDefines();
-  defines->_removeList.clear();
-  AddDefinesInRemoveList();
-}
-
-void GlobalDefinesManager::AddDefinesInRemoveList() {
-  if (!defines->defines) return;
-  ListHelper::MergeList(defines->_removeList, *defines->defines);
-}
-
-void GlobalDefinesManager::RemoveDefineChecking(const std::string& p_defineName) {
-  ListHelper::AddChecking(defines->_removeList, p_defineName);
-  std::erase(Defines(), p_defineName);
-}
-
-const std::vector<std::string>& GlobalDefinesManager::RemoveList() { return defines->_removeList; }
-
-void IgnoreParticleTimeScale::OnCreate() { particle = node().Get<ParticleEmitter>(); }
-
-void IgnoreParticleTimeScale::OnUpdate() {
-  if (!particle) return;
-  // The effect's own clock runs on game time; this adds what that misses of real time.
-  if (!particle->isUnscaled) particle->Advance(Clock::UnscaledDelta() - Clock::Delta());
-  if (particle->CycleTime() == particle->duration) particle->Stop();
-}
-
-Routine RoutineUtil::WaitForRealSeconds(float time) {
-  const double end = Clock::Unscaled() + time;
-  if (Clock::Unscaled() >= end) co_return;
-  co_await Wait::Until([end] { return Clock::Unscaled() + Clock::kSlack >= end; });
 }
 
 }  // namespace orlo

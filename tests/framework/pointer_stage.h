@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "framework/input/vesk_ui_camera.h"
+#include "framework/module.h"
+#include "support/stage.h"
+
+namespace orlo {
+
+/// A stage that knows the framework's classes, for scenes that the pointer plays through.
+class PointerStage : public testing::Test {
+ protected:
+  PointerStage() { RegisterFramework(); }
+
+  /// A scene with a pointer camera, and `nodes` after it.
+  void Load(std::string_view nodes) {
+    stage.Load(nodes);
+    stage["Camera"].AddComponent<VeskUICamera>();
+  }
+
+  Stage stage;
+};
+
+}  // namespace orlo
