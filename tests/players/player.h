@@ -11,9 +11,9 @@ namespace orlo {
 
 /// A child who knows the answers: it may look at the game's state, but acts only by touches.
 ///
-/// A level's player is the player.cpp of its tests' folder, with one function that looks at the
-/// level and makes the next move, or none. It is called again and again and keeps no state, so it
-/// wins from wherever the level was left:
+/// A level's player is one file here, with one function that looks at the level and makes the next
+/// move, or none. It is called again and again and keeps no state, so it wins from wherever the
+/// level was left:
 ///
 ///     void MakeMove(Player& child, Level_01_General& level) {
 ///       for (Level_01_Star* star : Player::Touchables<Level_01_Star>()) {
