@@ -68,9 +68,8 @@ TEST(BezierCurveTest, FollowsItsAnchorsAndSharesTheWayByLength) {
   b.SetHandleOut({0, -80, 0});
   DestroyNow(stage["Path/C"]);
   EXPECT_LT(glm::distance(curve.PointAt(0.5f), Vec3(50, 40, 0)), 0.01);
-  b.isSmooth = false;
-  b.SetHandleOut({});
-  EXPECT_EQ(b.HandleIn(), Vec3(0, 80, 0));
+  b.SetHandleIn({0, 30, 0});
+  EXPECT_EQ(b.HandleOut(), Vec3(0, -30, 0));
 }
 
 }  // namespace
