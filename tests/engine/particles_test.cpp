@@ -46,7 +46,7 @@ TEST(ParticlesTest, ALoopWaitsForPlayRestsWhilePausedAndFinishesItsCycle) {
   stage.Wait(5);
   Clock::SetScale(1);
   stage.Wait(0.4f);
-  EXPECT_TRUE(sparks.IsEmitting());
+  EXPECT_NEAR(sparks.CycleTime(), 0.9f, 0.05f) << "the pause held the cycle back";
   stage.Wait(0.6f);
   EXPECT_NEAR(sparks.ParticleCount(), 15, 1);
   stage.Wait(0.6f);

@@ -217,10 +217,10 @@ Vec2 ParticleEmitter::PickPlace(Vec2 side) {
       return area * Vec2{Pick({-0.5f, 0.5f}), Pick({-0.5f, 0.5f})};
     case Shape::Mesh:
       return PickPlaceOnMesh();
-    default:
-      const float reach = shape == Shape::Ring ? 1 : std::sqrt(Pick({0, 1}));
-      return area / 2.0f * side * reach;
+    case Shape::Disc:
+      break;
   }
+  return area / 2.0f * side * std::sqrt(Pick({0, 1}));
 }
 
 // Every triangle is as likely as any other, so a strip of slivers along a line emits evenly.

@@ -30,8 +30,8 @@ class ParticleEmitter : public Renderer {
     float from, to;
   };
 
-  /// Where particles are born. A ring is the edge of the disc.
-  enum class Shape { Box, Disc, Ring, Mesh };
+  /// Where particles are born.
+  enum class Shape { Box, Disc, Mesh };
   enum class Ending { Stay, Deactivate, Destroy };
 
   // When.
@@ -114,7 +114,6 @@ class ParticleEmitter : public Renderer {
 
   // Of this emitter alone.
 
-  bool IsEmitting() const { return isEmitting_; }
   /// Seconds into the cycle; it stays at `duration` after the last.
   float CycleTime() const { return std::clamp(time_, 0.0f, duration); }
   int ParticleCount() const { return static_cast<int>(particles_.size()); }
@@ -150,7 +149,7 @@ class ParticleEmitter : public Renderer {
   void Spawn(Vec2 lag, float age);
   void Fly(Particle& particle, float seconds) const;
   void End();
-  /// In a disc or ring, towards the unit vector `side`.
+  /// In a disc, towards the unit vector `side`.
   Vec2 PickPlace(Vec2 side);
   Vec2 PickPlaceOnMesh();
   float Pick(Range range) { return random_.Range(range.from, range.to); }
