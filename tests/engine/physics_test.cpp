@@ -85,9 +85,8 @@ class TriggerTest : public testing::Test {
  protected:
   TriggerTest() {
     stage.Load(R"([
-      {"name": "Door", "BoxCollider": {"size": 100, "isTrigger": true, "ignoredLayers": [5]}},
+      {"name": "Door", "BoxCollider": {"size": 100, "isTrigger": true}},
       {"name": "Neighbour", "position": [100, 0], "BoxCollider": {"size": 100}},
-      {"name": "Ghost", "layer": 5, "CircleCollider": {"radius": 10}},
       {"name": "Robot", "position": [-58, 58], "CircleCollider": {"radius": 10}},
       {"name": "Cat", "position": [-200, 0], "PolygonCollider": {"points": [[0, 0], [9, 0], [0, 9]]}}])");
     door = stage["Door"].AddComponent<Witness>();

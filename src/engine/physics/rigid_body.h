@@ -30,7 +30,6 @@ class RigidBody : public Component {
   float angularDrag = 0.05f;
   /// Multiplies the scene's gravity; at the default settings 100 looks like a real fall.
   float gravityScale = 1;
-  bool isRotationFrozen = false;
 
   BodyType Type() const { return type_; }
   /// A change drops the forces that wait for the next step; a static body also stops.
