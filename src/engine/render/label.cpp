@@ -20,7 +20,6 @@ void Label::Describe(TypeBuilder<Label>& type) {
   type.Base<Renderer>()
       .Field("text", &Label::text)
       .Field("fontSize", &Label::fontSize)
-      .Field("bold", &Label::bold)
       .Field("align", &Label::align)
       .Field("box", &Label::box)
       .Field("lineSpacing", &Label::lineSpacing)

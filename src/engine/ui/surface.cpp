@@ -55,18 +55,15 @@ void UiPicker::Cast(Vec2 screenPoint, std::vector<UiHit>& hits) const {
   if (!IsRunning() || !surface || !surface->IsShowing()) return;
   std::vector<UiHit> found;
   for (UiGraphic* graphic : surface->node().GetAllBelow<UiGraphic>()) {
-    if (!graphic->hitTarget || !graphic->IsShown() || graphic->Surface() != surface) continue;
+    if (!graphic->IsShown() || graphic->Surface() != surface) continue;
     const Camera* camera = CameraFor(*graphic, screenPoint);
     if (!camera || !camera->PixelRect().Contains(screenPoint)) continue;
     const Vec3 world = camera->ScreenToWorld({screenPoint, 0});
     if (!graphic->Covers(world)) continue;
-    const Vec3 at{Vec2(world), graphic->node().Position().z};
     found.push_back({.node = graphic->node(),
                      .graphic = graphic,
-                     .distance = at.z - camera->node().Position().z,
-                     .sortingOrder = graphic->sortingOrder,
-                     .worldPosition = at,
-                     .screenPosition = screenPoint});
+                     .distance = graphic->node().Position().z - camera->node().Position().z,
+                     .sortingOrder = graphic->sortingOrder});
   }
   std::ranges::stable_sort(found, [](const UiHit& a, const UiHit& b) {
     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
@@ -76,9 +73,7 @@ void UiPicker::Cast(Vec2 screenPoint, std::vector<UiHit>& hits) const {
   hits.insert(hits.end(), found.begin(), found.end());
 }
 
-void UiGraphic::Describe(TypeBuilder<UiGraphic>& type) {
-  type.Base<Renderer>().Field("hitTarget", &UiGraphic::hitTarget);
-}
+void UiGraphic::Describe(TypeBuilder<UiGraphic>& type) { type.Base<Renderer>(); }
 
 bool UiGraphic::IsShown() const {
   const UiSurface* surface = Surface();

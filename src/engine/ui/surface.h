@@ -46,9 +46,6 @@ struct UiHit {
   /// From the camera along its view.
   float distance = 0;
   int sortingOrder = 0;
-  Vec3 worldPosition;
-  Vec3 worldNormal{0, 0, -1};
-  Vec2 screenPosition;
 };
 
 /// Makes the graphics of its node's surface hit-testable. Without it they are only drawn.
@@ -68,9 +65,6 @@ class UiPicker : public Component {
 class UiGraphic : public Renderer {
  public:
   static void Describe(TypeBuilder<UiGraphic>& type);
-
-  /// Whether a picker may find it.
-  bool hitTarget = true;
 
   UiSurface* Surface() const { return node().GetAbove<UiSurface>(); }
   /// Running, under a surface that is showing.
