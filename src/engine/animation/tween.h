@@ -54,8 +54,6 @@ class Tween {
   static TweenSetup<float> Value(Node& node, float from, float to);
   static TweenSetup<Vec2> Value(Node& node, Vec2 from, Vec2 to);
   static TweenSetup<Vec3> Value(Node& node, Vec3 from, Vec3 to);
-  /// A colour has no distance: given a speed, it takes a second.
-  static TweenSetup<Color> Value(Node& node, Color from, Color to);
 
   // Stopping includes tweens that still wait out their delay, and is fine inside a callback.
 
@@ -63,9 +61,6 @@ class Tween {
   static void Stop(const Node& node, TweenKind kind);
   static void Stop(const Node& node, std::string_view name);
   static void StopSubtree(Node& root);
-
-  /// How many the node has, waiting or running.
-  static int Count(const Node& node);
 
   /// For the engine's loop.
   static void Tick();
