@@ -36,7 +36,9 @@ struct Witness : Component, ContactListener {
 
 std::vector<std::string> NamesAt(Vec2 point, std::uint32_t layerMask = ~0u) {
   std::vector<std::string> names;
-  for (Collider* collider : Picking::At(point, layerMask)) names.push_back(collider->node().name);
+  for (const ColliderHit& hit : Picking::CastAll(point, Vec2(0), {.layerMask = layerMask})) {
+    names.push_back(hit.collider->node().name);
+  }
   return names;
 }
 
