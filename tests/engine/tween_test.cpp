@@ -91,17 +91,22 @@ TEST_F(TweenTest, FromJumpsAtTheCallAndLocalFollowsTheParent) {
   node.SetLocalPosition({100, 0, 0});
   node.SetLocalScale({2, 2, 1});
   Node& child = Node::Create("Child", &node);
-  Tween::MoveFrom(child, {.x = 10}, Space::Local).Delay(1);
+  Tween::MoveFrom(child, {.x = 120}).Delay(1);
   Tween::ScaleFrom(child, {.x = 0, .y = 0}).Delay(1);
   Tween::RotateBy(child, {.z = -720}).Time(8);
   EXPECT_EQ(child.Position().x, 120);
   EXPECT_EQ(child.LocalScale(), Vec3(0, 0, 1));
 
-  node.SetX(200);
   stage.Wait(3);
-  EXPECT_EQ(child.Position().x, 200);
+  EXPECT_EQ(child.Position().x, 100);
   EXPECT_EQ(child.LocalScale(), Vec3(1));
   EXPECT_NEAR(child.Angle(), 90, 0.01);
+
+  Tween::MoveTo(child, {.x = 10}, Space::Local);
+  stage.Wait(0.5f);
+  node.SetX(200);
+  stage.Wait(1);
+  EXPECT_EQ(child.Position().x, 220);
 }
 
 TEST_F(TweenTest, OneThatStartsReplacesOnlyARunningOneOfItsKind) {

@@ -26,10 +26,7 @@ Property PositionIn(Space space) {
   return {TweenKind::Move, &Node::LocalPosition, &Node::SetLocalPosition};
 }
 
-Property AnglesIn(Space space) {
-  if (space == Space::World) return {TweenKind::Rotate, &Node::Angles, &Node::SetAngles};
-  return {TweenKind::Rotate, &Node::LocalAngles, &Node::SetLocalAngles};
-}
+constexpr Property kAngles{TweenKind::Rotate, &Node::Angles, &Node::SetAngles};
 
 constexpr Property kScale{TweenKind::Scale, &Node::LocalScale, &Node::SetLocalScale};
 
@@ -234,20 +231,20 @@ TweenSetup<> Tween::MoveTo(Node& node, Axes position, Space space) {
   return StartPose(node, PositionIn(space), Aim::Target, position);
 }
 
-TweenSetup<> Tween::MoveFrom(Node& node, Axes position, Space space) {
-  return StartFrom(node, PositionIn(space), position);
+TweenSetup<> Tween::MoveFrom(Node& node, Axes position) {
+  return StartFrom(node, PositionIn(Space::World), position);
 }
 
-TweenSetup<> Tween::MoveBy(Node& node, Axes offset, Space space) {
-  return StartPose(node, PositionIn(space), Aim::Offset, offset);
+TweenSetup<> Tween::MoveBy(Node& node, Axes offset) {
+  return StartPose(node, PositionIn(Space::World), Aim::Offset, offset);
 }
 
-TweenSetup<> Tween::RotateTo(Node& node, Axes angles, Space space) {
-  return StartPose(node, AnglesIn(space), Aim::Target, angles);
+TweenSetup<> Tween::RotateTo(Node& node, Axes angles) {
+  return StartPose(node, kAngles, Aim::Target, angles);
 }
 
-TweenSetup<> Tween::RotateBy(Node& node, Axes angles, Space space) {
-  return StartPose(node, AnglesIn(space), Aim::Offset, angles);
+TweenSetup<> Tween::RotateBy(Node& node, Axes angles) {
+  return StartPose(node, kAngles, Aim::Offset, angles);
 }
 
 TweenSetup<> Tween::ScaleTo(Node& node, Axes scale) {

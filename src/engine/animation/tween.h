@@ -16,7 +16,7 @@ struct Axes {
   static Axes XYZ(Vec3 v) { return {v.x, v.y, v.z}; }
 };
 
-/// Whether a position or an angle is measured in the world or in the node's parent.
+/// Whether a position is measured in the world or in the node's parent.
 enum class Space { World, Local };
 
 enum class TweenKind { Move, Rotate, Scale, Value };
@@ -36,14 +36,15 @@ class Tween {
   // A from-tween jumps to the given values within the call, and returns to those it found.
 
   static TweenSetup<> MoveTo(Node& node, Axes position, Space space = Space::World);
-  static TweenSetup<> MoveFrom(Node& node, Axes position, Space space = Space::World);
+  /// In the world, as are the other moves and turns.
+  static TweenSetup<> MoveFrom(Node& node, Axes position);
   /// Adds to whatever else moves the node, so it neither replaces nor is replaced.
-  static TweenSetup<> MoveBy(Node& node, Axes offset, Space space = Space::World);
+  static TweenSetup<> MoveBy(Node& node, Axes offset);
 
-  /// Degrees, the short way round.
-  static TweenSetup<> RotateTo(Node& node, Axes angles, Space space = Space::World);
-  /// Degrees, as many turns as they make.
-  static TweenSetup<> RotateBy(Node& node, Axes angles, Space space = Space::World);
+  /// Degrees in the world, the short way round.
+  static TweenSetup<> RotateTo(Node& node, Axes angles);
+  /// Degrees in the world, as many turns as they make.
+  static TweenSetup<> RotateBy(Node& node, Axes angles);
 
   /// The local scale.
   static TweenSetup<> ScaleTo(Node& node, Axes scale);
