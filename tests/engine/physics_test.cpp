@@ -190,10 +190,12 @@ TEST(RigidBodyTest, FruitComesToRestInsideAConcaveBucketUntilThatTurnsTrigger) {
 
 TEST(RigidBodyTest, BodiesShareMomentumByMassAndSurviveOddShapes) {
   Stage stage;
-  stage.Load(R"([{"name": "Space", "PhysicsSettings": {"gravity": 0}},
-    {"name": "Heavy", "RigidBody": {"mass": 3, "velocity": [200, 0]}, "CircleCollider": {"radius": 10}},
-    {"name": "Light", "position": [150, 0], "RigidBody": {}, "CircleCollider": {"radius": 90}},
-    {"name": "Odd", "position": [0, 500], "RigidBody": {"mass": 0},
+  stage.Load(R"([
+    {"name": "Heavy", "RigidBody": {"mass": 3, "velocity": [200, 0], "gravityScale": 0},
+     "CircleCollider": {"radius": 10}},
+    {"name": "Light", "position": [150, 0], "RigidBody": {"gravityScale": 0},
+     "CircleCollider": {"radius": 90}},
+    {"name": "Odd", "position": [0, 500], "RigidBody": {"mass": 0, "gravityScale": 0},
      "CircleCollider": {"radius": 0.01, "offset": [9000, 0]},
      "BoxCollider": {"size": [50, 0]}, "PolygonCollider": {}}])");
   stage.Wait(1);

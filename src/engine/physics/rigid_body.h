@@ -28,7 +28,7 @@ class RigidBody : public Component {
   /// The share of its speed that it loses in a second, roughly.
   float drag = 0;
   float angularDrag = 0.05f;
-  /// Multiplies the scene's gravity; at the default settings 100 looks like a real fall.
+  /// Multiplies gravity; 100 looks like a real fall.
   float gravityScale = 1;
 
   BodyType Type() const { return type_; }
