@@ -20,14 +20,13 @@ class UiControl : public UiReceiver {
   /// Every running control, in the order of the scene's tree.
   static std::vector<UiControl*> All();
 
-  bool interactable = true;
   UiNavigation navigation = UiNavigation::Automatic;
   Ref<UiControl> up;
   Ref<UiControl> down;
   Ref<UiControl> left;
   Ref<UiControl> right;
 
-  bool IsSelectable() const override { return interactable; }
+  bool IsSelectable() const override { return true; }
   /// Makes its node the current selection.
   void Select();
 };
