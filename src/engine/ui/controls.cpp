@@ -9,9 +9,7 @@ namespace orlo {
 void UiControl::Describe(TypeBuilder<UiControl>& type) {
   type.Field("navigation", &UiControl::navigation)
       .Field("up", &UiControl::up)
-      .Field("down", &UiControl::down)
-      .Field("left", &UiControl::left)
-      .Field("right", &UiControl::right);
+      .Field("down", &UiControl::down);
 }
 
 std::vector<UiControl*> UiControl::All() {

@@ -9,8 +9,8 @@
 
 namespace orlo {
 
-/// How a control is reached from its neighbours by the arrow keys.
-enum class UiNavigation { None, Automatic, Listed };
+/// Whether navigation between the controls passes through a control.
+enum class UiNavigation { None, Automatic };
 
 /// A part of the interface that can be selected, with the neighbours that navigation leads to.
 class UiControl : public UiReceiver {
@@ -21,10 +21,9 @@ class UiControl : public UiReceiver {
   static std::vector<UiControl*> All();
 
   UiNavigation navigation = UiNavigation::Automatic;
+  /// The controls that come before and after it.
   Ref<UiControl> up;
   Ref<UiControl> down;
-  Ref<UiControl> left;
-  Ref<UiControl> right;
 
   bool IsSelectable() const override { return true; }
   /// Makes its node the current selection.
