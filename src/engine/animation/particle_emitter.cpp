@@ -41,7 +41,6 @@ void ParticleEmitter::Describe(TypeBuilder<ParticleEmitter>& type) {
       .Field("duration", &Self::duration)
       .Field("loops", &Self::loops)
       .Field("isWarm", &Self::isWarm)
-      .Field("isUnscaled", &Self::isUnscaled)
       .Field("burst", &Self::burst)
       .Field("rate", &Self::rate)
       .Field("ratePerUnit", &Self::ratePerUnit)
@@ -100,7 +99,7 @@ void ParticleEmitter::OnEnable() {
   if (playsAtOnce) Begin();
 }
 
-void ParticleEmitter::OnLateUpdate() { Step(isUnscaled ? Clock::UnscaledDelta() : Clock::Delta()); }
+void ParticleEmitter::OnLateUpdate() { Step(Clock::Delta()); }
 
 void ParticleEmitter::OnDisable() {
   particles_.clear();

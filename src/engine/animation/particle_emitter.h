@@ -45,8 +45,6 @@ class ParticleEmitter : public Renderer {
   bool loops = false;
   /// Begins as if it had long been running.
   bool isWarm = false;
-  /// Goes on while the game is paused.
-  bool isUnscaled = false;
   /// Particles at the start of each cycle, in each second, and for each unit that the node moves.
   int burst = 0;
   float rate = 0;

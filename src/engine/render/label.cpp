@@ -24,8 +24,7 @@ void Label::Describe(TypeBuilder<Label>& type) {
       .Field("box", &Label::box)
       .Field("lineSpacing", &Label::lineSpacing)
       .Field("outline", &Label::outline)
-      .Field("outlineColor", &Label::outlineColor)
-      .Field("language", &Label::language);
+      .Field("outlineColor", &Label::outlineColor);
 }
 
 void Label::SetLanguage(std::string code) { defaultLanguage = std::move(code); }

@@ -8,11 +8,8 @@
 namespace orlo {
 namespace {
 
-/// The camera that shows a graphic at a screen point.
+/// The first camera that shows a graphic at a screen point.
 Camera* CameraFor(const UiGraphic& graphic, Vec2 screenPoint) {
-  if (const UiSurface* surface = graphic.Surface(); surface && surface->camera) {
-    return surface->camera.get();
-  }
   for (Camera* camera : Camera::All()) {
     if (camera->Sees(graphic) && camera->PixelRect().Contains(screenPoint)) return camera;
   }
@@ -20,8 +17,6 @@ Camera* CameraFor(const UiGraphic& graphic, Vec2 screenPoint) {
 }
 
 }  // namespace
-
-void UiSurface::Describe(TypeBuilder<UiSurface>& type) { type.Field("camera", &UiSurface::camera); }
 
 bool UiSurface::IsShowing() const {
   for (const Node* at = &node(); at; at = at->Parent()) {

@@ -17,11 +17,6 @@ class UiGraphic;
 /// once without touching its nodes.
 class UiSurface : public Component {
  public:
-  static void Describe(TypeBuilder<UiSurface>& type);
-
-  /// The camera through which its graphics are hit; when empty, the first camera that draws them.
-  Ref<Camera> camera;
-
   /// Whether this surface and every one above it are enabled and running.
   bool IsShowing() const;
 };
