@@ -75,10 +75,6 @@ void ParticleEmitter::Stop() {
   for (ParticleEmitter* layer : Layers()) layer->isEmitting_ = false;
 }
 
-void ParticleEmitter::Clear() {
-  for (ParticleEmitter* layer : Layers()) layer->particles_.clear();
-}
-
 void ParticleEmitter::Advance(float seconds) {
   for (ParticleEmitter* layer : Layers()) layer->Step(seconds);
 }

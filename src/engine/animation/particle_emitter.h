@@ -103,8 +103,6 @@ class ParticleEmitter : public Renderer {
   void Play();
   /// Ends the emission. Particles that are out live on.
   void Stop();
-  /// Removes the particles that are out.
-  void Clear();
   /// Runs on by that much time, beside what the clock does.
   void Advance(float seconds);
   /// Emitting or with particles out, here or below.

@@ -20,13 +20,11 @@ class Trail : public Renderer {
   /// From the head, 0, to the tail, 1.
   Gradient colorOverLife{{kWhite, kWhite.WithAlpha(0)}};
 
-  void Clear() { marks_.clear(); }
-
   Rect LocalBounds() const override;
   Rect WorldBounds() const override;
   void Draw(Canvas& canvas) override;
   void OnLateUpdate() override;
-  void OnDisable() override { Clear(); }
+  void OnDisable() override { marks_.clear(); }
 
  private:
   struct Mark {
