@@ -202,7 +202,6 @@ void ParticleEmitter::Fly(Particle& particle, float seconds) const {
 
 void ParticleEmitter::End() {
   isEndingDue_ = false;
-  if (ending == Ending::Deactivate) node().SetActive(false);
   if (ending == Ending::Destroy) Destroy(node());
 }
 

@@ -32,7 +32,7 @@ class ParticleEmitter : public Renderer {
 
   /// Where particles are born.
   enum class Shape { Box, Disc, Mesh };
-  enum class Ending { Stay, Deactivate, Destroy };
+  enum class Ending { Stay, Destroy };
 
   // When.
 
