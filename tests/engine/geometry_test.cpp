@@ -43,8 +43,7 @@ TEST(KeyCurveTest, FollowsItsKeysAndSlopes) {
       {"[[0, 0], [1, 2]]", 5, 2},
       {"[[0, 0, 0], [2, 1, 0]]", 0.5f, 0.15625f},
       {"[[0, 0, 9, 4], [1, 0, -4, 9]]", 0.5f, 1},
-      {"[[0, 0], [0.1, 1], [0.9, 1], [1, 0]]", 0.3f, 1},
-      {R"({"keys": [[1, 0], [3, 2]], "repeats": true})", -0.5f, 0.5f}};
+      {"[[0, 0], [0.1, 1], [0.9, 1], [1, 0]]", 0.3f, 1}};
   for (const auto& [text, time, value] : cases) {
     EXPECT_FLOAT_EQ(read(text).Evaluate(time), value) << text;
   }
@@ -68,9 +67,8 @@ TEST(BezierCurveTest, FollowsItsAnchorsAndSharesTheWayByLength) {
   b.SetHandleOut({0, -80, 0});
   DestroyNow(stage["Path/C"]);
   EXPECT_LT(glm::distance(curve.PointAt(0.5f), Vec3(50, 40, 0)), 0.01);
-  b.isSmooth = false;
-  b.SetHandleOut({});
-  EXPECT_EQ(b.HandleIn(), Vec3(0, 80, 0));
+  b.SetHandleIn({0, 30, 0});
+  EXPECT_EQ(b.HandleOut(), Vec3(0, -30, 0));
 }
 
 }  // namespace

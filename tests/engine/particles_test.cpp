@@ -33,8 +33,9 @@ TEST(ParticlesTest, AnEffectEndsWithItsLastLayerAndLeavesTheGamesDrawsAlone) {
 TEST(ParticlesTest, ALoopWaitsForPlayRestsWhilePausedAndFinishesItsCycle) {
   Stage stage;
   stage.Load(R"([{"name": "Sparks", "ParticleEmitter":
-    {"playsAtOnce": false, "loops": true, "rate": 30, "ending": "Deactivate"}}])");
+    {"playsAtOnce": false, "loops": true, "rate": 30, "ending": "Destroy"}}])");
   ParticleEmitter& sparks = stage.Get<ParticleEmitter>("Sparks");
+  const Ref<Node> node(stage["Sparks"]);
   stage.Wait(1);
   EXPECT_FALSE(sparks.IsPlaying());
 
@@ -46,11 +47,12 @@ TEST(ParticlesTest, ALoopWaitsForPlayRestsWhilePausedAndFinishesItsCycle) {
   stage.Wait(5);
   Clock::SetScale(1);
   stage.Wait(0.4f);
-  EXPECT_TRUE(sparks.IsEmitting());
+  EXPECT_NEAR(sparks.CycleTime(), 0.9f, 0.05f) << "the pause held the cycle back";
   stage.Wait(0.6f);
   EXPECT_NEAR(sparks.ParticleCount(), 15, 1);
+  EXPECT_TRUE(node);
   stage.Wait(0.6f);
-  EXPECT_FALSE(stage["Sparks"].IsActiveSelf());
+  EXPECT_FALSE(node);
 }
 
 TEST(ParticlesTest, ParticlesTakeTheNodesPoseAndStayBehindOrFollow) {

@@ -36,7 +36,9 @@ struct Witness : Component, ContactListener {
 
 std::vector<std::string> NamesAt(Vec2 point, std::uint32_t layerMask = ~0u) {
   std::vector<std::string> names;
-  for (Collider* collider : Picking::At(point, layerMask)) names.push_back(collider->node().name);
+  for (const ColliderHit& hit : Picking::CastAll(point, Vec2(0), {.layerMask = layerMask})) {
+    names.push_back(hit.collider->node().name);
+  }
   return names;
 }
 
@@ -85,9 +87,8 @@ class TriggerTest : public testing::Test {
  protected:
   TriggerTest() {
     stage.Load(R"([
-      {"name": "Door", "BoxCollider": {"size": 100, "isTrigger": true, "ignoredLayers": [5]}},
+      {"name": "Door", "BoxCollider": {"size": 100, "isTrigger": true}},
       {"name": "Neighbour", "position": [100, 0], "BoxCollider": {"size": 100}},
-      {"name": "Ghost", "layer": 5, "CircleCollider": {"radius": 10}},
       {"name": "Robot", "position": [-58, 58], "CircleCollider": {"radius": 10}},
       {"name": "Cat", "position": [-200, 0], "PolygonCollider": {"points": [[0, 0], [9, 0], [0, 9]]}}])");
     door = stage["Door"].AddComponent<Witness>();
@@ -189,10 +190,12 @@ TEST(RigidBodyTest, FruitComesToRestInsideAConcaveBucketUntilThatTurnsTrigger) {
 
 TEST(RigidBodyTest, BodiesShareMomentumByMassAndSurviveOddShapes) {
   Stage stage;
-  stage.Load(R"([{"name": "Space", "PhysicsSettings": {"gravity": 0}},
-    {"name": "Heavy", "RigidBody": {"mass": 3, "velocity": [200, 0]}, "CircleCollider": {"radius": 10}},
-    {"name": "Light", "position": [150, 0], "RigidBody": {}, "CircleCollider": {"radius": 90}},
-    {"name": "Odd", "position": [0, 500], "RigidBody": {"mass": 0},
+  stage.Load(R"([
+    {"name": "Heavy", "RigidBody": {"mass": 3, "velocity": [200, 0], "gravityScale": 0},
+     "CircleCollider": {"radius": 10}},
+    {"name": "Light", "position": [150, 0], "RigidBody": {"gravityScale": 0},
+     "CircleCollider": {"radius": 90}},
+    {"name": "Odd", "position": [0, 500], "RigidBody": {"mass": 0, "gravityScale": 0},
      "CircleCollider": {"radius": 0.01, "offset": [9000, 0]},
      "BoxCollider": {"size": [50, 0]}, "PolygonCollider": {}}])");
   stage.Wait(1);

@@ -118,16 +118,14 @@ TEST_F(SceneTest, DestructionInsideACallbackIsSafe) {
   EXPECT_THAT(stage.Faults(), IsEmpty());
 }
 
-TEST_F(SceneTest, DestroyWaitsForTheEndOfTheTickOrItsDelay) {
+TEST_F(SceneTest, DestroyWaitsForTheEndOfTheTick) {
   LoadPair();
   const Ref<Node> a = stage["A"], b = stage["B"];
-  Destroy(a);
-  Destroy(b, 0.5f);
-  EXPECT_TRUE(a);
-  stage.Wait(0.4f);
-  EXPECT_TRUE(!a && b);
-  stage.Wait(0.1f);
-  EXPECT_FALSE(b);
+  probe("B").Once("update", [&] { Destroy(a); });
+  Destroy(b->Get<Probe>());
+  EXPECT_TRUE(b->Get<Probe>());
+  stage.Tick();
+  EXPECT_TRUE(!a && b && !b->Get<Probe>());
 }
 
 TEST_F(SceneTest, FollowingAnEmptyReferenceCostsOnlyThatStep) {

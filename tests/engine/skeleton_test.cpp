@@ -196,12 +196,15 @@ TEST_F(SkeletonTest, DrawsItsSkinItsAlphaAndNoRemovedPart) {
   doll->UseSkin("Green");
   doll->Play(0, "Raise");
   doll->Play(1, "Conjure");
-  doll->SetSlotAlpha("arm", 0.5f);
   stage.Wait(1);
   EXPECT_EQ(colorAt(0, 10), kGreen);
   EXPECT_EQ(colorAt(0, 140), kBlack);
-  EXPECT_NEAR(colorAt(20, 170).b, 0.25f, 0.01f);
+  EXPECT_NEAR(colorAt(20, 170).b, 0.5f, 0.01f);
   EXPECT_EQ(colorAt(20, 190), kWhite);
+  doll->SetAllSlotsAlpha(0.5f);
+  EXPECT_NEAR(colorAt(0, 10).g, 0.5f, 0.01f);
+  EXPECT_NEAR(colorAt(20, 170).b, 0.25f, 0.01f);
+  EXPECT_NEAR(colorAt(20, 190).r, 0.5f, 0.01f);
 }
 
 TEST_F(SkeletonTest, ObeysCallsMadeBeforeItWasEverActive) {

@@ -58,7 +58,6 @@ TEST_F(TweenTest, ReadsItsStartWhenTheDelayEndsAndWritesOnlyItsAxes) {
   stage.Wait(0.5f);
   EXPECT_EQ(node.Position(), Vec3(100, 7, 0));
   EXPECT_THAT(notes, ElementsAre("start", "end"));
-  EXPECT_EQ(Tween::Count(node), 0);
 }
 
 TEST_F(TweenTest, NoTimeOrNoDistanceStillGivesEveryCallButNotWithinTheStart) {
@@ -77,7 +76,7 @@ TEST_F(TweenTest, SpeedSetsTheTimeWhateverTheEase) {
   node.SetAngle(350);
   Tween::MoveTo(node, {.x = 30, .y = 40}).Speed(25).Ease(Ease::OutBack).OnComplete(Note("2 s"));
   Tween::RotateTo(node, {.z = 20}).Speed(60).OnComplete(Note("0.5 s"));
-  Tween::Value(node, kBlack, kWhite).Speed(50).OnComplete(Note("1 s"));
+  Tween::Value(node, Vec2(0), Vec2(30, 40)).Speed(50).OnComplete(Note("1 s"));
   stage.Wait(0.25f);
   EXPECT_NEAR(node.Angle(), 5, 0.01) << "the short way";
   stage.Wait(0.75f - Clock::kTick);
@@ -92,17 +91,22 @@ TEST_F(TweenTest, FromJumpsAtTheCallAndLocalFollowsTheParent) {
   node.SetLocalPosition({100, 0, 0});
   node.SetLocalScale({2, 2, 1});
   Node& child = Node::Create("Child", &node);
-  Tween::MoveFrom(child, {.x = 10}, Space::Local).Delay(1);
+  Tween::MoveFrom(child, {.x = 120}).Delay(1);
   Tween::ScaleFrom(child, {.x = 0, .y = 0}).Delay(1);
   Tween::RotateBy(child, {.z = -720}).Time(8);
   EXPECT_EQ(child.Position().x, 120);
   EXPECT_EQ(child.LocalScale(), Vec3(0, 0, 1));
 
-  node.SetX(200);
   stage.Wait(3);
-  EXPECT_EQ(child.Position().x, 200);
+  EXPECT_EQ(child.Position().x, 100);
   EXPECT_EQ(child.LocalScale(), Vec3(1));
   EXPECT_NEAR(child.Angle(), 90, 0.01);
+
+  Tween::MoveTo(child, {.x = 10}, Space::Local);
+  stage.Wait(0.5f);
+  node.SetX(200);
+  stage.Wait(1);
+  EXPECT_EQ(child.Position().x, 220);
 }
 
 TEST_F(TweenTest, OneThatStartsReplacesOnlyARunningOneOfItsKind) {
@@ -141,18 +145,22 @@ TEST_F(TweenTest, LoopsKeepTimeAndCompleteEachPass) {
 TEST_F(TweenTest, StopsByNameKindNodeOrSubtree) {
   Node& child = Node::Create("Child", &node);
   child.SetActive(false);
-  Tween::Value(child, 0, 1);
-  Tween::Value(node, 0, 1).Name("glow").Delay(1);
-  Tween::Value(node, 0, 1);
-  Tween::MoveBy(node, {.x = 1});
+  Tween::Value(child, 0, 1).OnComplete(Note("child"));
+  Tween::Value(node, 0, 1).Name("glow").Delay(1).OnComplete(Note("glow"));
+  Tween::Value(node, 0, 1).Time(2).OnComplete(Note("value"));
+  Tween::MoveBy(node, {.x = 1}).Time(2).OnComplete(Note("move"));
   Tween::Stop(node, "glow");
-  EXPECT_EQ(Tween::Count(node), 2);
   Tween::Stop(node, TweenKind::Move);
-  EXPECT_EQ(Tween::Count(node), 1);
+  stage.Wait(1);
   Tween::Stop(node);
-  EXPECT_EQ(Tween::Count(node) + Tween::Count(child), 1);
+  child.SetActive(true);
+  stage.Wait(2);
+  EXPECT_THAT(notes, ElementsAre("child"));
+
+  Tween::Value(child, 0, 1).Delay(1).OnComplete(Note("child again"));
   Tween::StopSubtree(node);
-  EXPECT_EQ(Tween::Count(child), 0);
+  stage.Wait(3);
+  EXPECT_THAT(notes, ElementsAre("child"));
 }
 
 TEST_F(TweenTest, CallbacksMayStopStartDestroyAndThrow) {

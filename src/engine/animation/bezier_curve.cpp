@@ -6,19 +6,7 @@
 namespace orlo {
 
 void BezierAnchor::Describe(TypeBuilder<BezierAnchor>& type) {
-  type.Field("isSmooth", &BezierAnchor::isSmooth)
-      .Field("handleIn", &BezierAnchor::handleIn_)
-      .Field("handleOut", &BezierAnchor::handleOut_);
-}
-
-void BezierAnchor::SetHandleIn(Vec3 handle) {
-  handleIn_ = handle;
-  if (isSmooth) handleOut_ = -handle;
-}
-
-void BezierAnchor::SetHandleOut(Vec3 handle) {
-  handleIn_ = isSmooth ? -handle : HandleIn();
-  handleOut_ = handle;
+  type.Field("handleOut", &BezierAnchor::handleOut_);
 }
 
 BezierSegment::BezierSegment(const BezierAnchor& from, const BezierAnchor& to)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "engine/scene/node.h"
@@ -12,18 +11,17 @@ class BezierAnchor : public Component {
  public:
   static void Describe(TypeBuilder<BezierAnchor>& type);
 
-  /// Setting one handle of a smooth anchor points the other the opposite way.
-  bool isSmooth = true;
+  // The two handles point opposite ways, so the curve passes through smoothly, and setting one
+  // sets both. They are offsets in the node's own space.
 
-  /// The first handle, towards the anchor before. Both are offsets in the node's own space.
-  Vec3 HandleIn() const { return handleIn_.value_or(-handleOut_); }
+  /// The first handle, towards the anchor before.
+  Vec3 HandleIn() const { return -handleOut_; }
   /// The second handle, towards the anchor after.
   Vec3 HandleOut() const { return handleOut_; }
-  void SetHandleIn(Vec3 handle);
-  void SetHandleOut(Vec3 handle);
+  void SetHandleIn(Vec3 handle) { handleOut_ = -handle; }
+  void SetHandleOut(Vec3 handle) { handleOut_ = handle; }
 
  private:
-  std::optional<Vec3> handleIn_;
   Vec3 handleOut_;
 };
 

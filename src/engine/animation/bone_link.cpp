@@ -8,29 +8,27 @@
 namespace orlo {
 
 void BoneLink::Describe(TypeBuilder<BoneLink>& type) {
-  type.Field("skeleton", &BoneLink::skeleton)
-      .Field("bone", &BoneLink::bone)
-      .Field("drivesBone", &BoneLink::drivesBone);
+  type.Field("bone", &BoneLink::bone).Field("drivesBone", &BoneLink::drivesBone);
 }
 
 void BoneLink::OnEnable() {
-  if (!skeleton) skeleton = node().GetAbove<Skeleton>();
-  boneIndex_ = skeleton->FindBone(bone);
+  if (!skeleton_) skeleton_ = node().GetAbove<Skeleton>();
+  boneIndex_ = skeleton_->FindBone(bone);
   OnLateUpdate();
 }
 
 void BoneLink::OnLateUpdate() {
-  if (!skeleton || boneIndex_ == Rig::kNone) return;
+  if (!skeleton_ || boneIndex_ == Rig::kNone) return;
   Node& own = node();
   if (drivesBone) {
     isDriving_ = true;
-    skeleton->figure().Drive(
+    skeleton_->figure().Drive(
         boneIndex_, BoneFrame::Of(own.LocalPosition(), own.LocalAngle(), own.LocalScale()));
     return;
   }
 
   ReleaseBone();
-  const auto [origin, xAxis, yAxis] = skeleton->figure().FrameOf(boneIndex_);
+  const auto [origin, xAxis, yAxis] = skeleton_->figure().FrameOf(boneIndex_);
   const bool isMirrored = xAxis.x * yAxis.y < xAxis.y * yAxis.x;
   own.SetLocalPosition({origin, own.LocalPosition().z});
   own.SetLocalAngle(Degrees(std::atan2(xAxis.y, xAxis.x)));
@@ -40,7 +38,7 @@ void BoneLink::OnLateUpdate() {
 void BoneLink::OnDisable() { ReleaseBone(); }
 
 void BoneLink::ReleaseBone() {
-  if (std::exchange(isDriving_, false) && skeleton) skeleton->figure().Drive(boneIndex_, {});
+  if (std::exchange(isDriving_, false) && skeleton_) skeleton_->figure().Drive(boneIndex_, {});
 }
 
 }  // namespace orlo

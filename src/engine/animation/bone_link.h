@@ -18,8 +18,7 @@ class BoneLink : public Component {
   void OnLateUpdate() override;
   void OnDisable() override;
 
-  /// By default the nearest one above.
-  Ref<Skeleton> skeleton;
+  /// A bone of the nearest skeleton above.
   std::string bone;
   /// Whether the bone follows the node, instead of the node the bone. Set it at any time.
   bool drivesBone = false;
@@ -27,6 +26,7 @@ class BoneLink : public Component {
  private:
   void ReleaseBone();
 
+  Ref<Skeleton> skeleton_;
   int boneIndex_ = Rig::kNone;
   bool isDriving_ = false;
 };

@@ -41,7 +41,6 @@ void ParticleEmitter::Describe(TypeBuilder<ParticleEmitter>& type) {
       .Field("duration", &Self::duration)
       .Field("loops", &Self::loops)
       .Field("isWarm", &Self::isWarm)
-      .Field("isUnscaled", &Self::isUnscaled)
       .Field("burst", &Self::burst)
       .Field("rate", &Self::rate)
       .Field("ratePerUnit", &Self::ratePerUnit)
@@ -76,10 +75,6 @@ void ParticleEmitter::Stop() {
   for (ParticleEmitter* layer : Layers()) layer->isEmitting_ = false;
 }
 
-void ParticleEmitter::Clear() {
-  for (ParticleEmitter* layer : Layers()) layer->particles_.clear();
-}
-
 void ParticleEmitter::Advance(float seconds) {
   for (ParticleEmitter* layer : Layers()) layer->Step(seconds);
 }
@@ -100,7 +95,7 @@ void ParticleEmitter::OnEnable() {
   if (playsAtOnce) Begin();
 }
 
-void ParticleEmitter::OnLateUpdate() { Step(isUnscaled ? Clock::UnscaledDelta() : Clock::Delta()); }
+void ParticleEmitter::OnLateUpdate() { Step(Clock::Delta()); }
 
 void ParticleEmitter::OnDisable() {
   particles_.clear();
@@ -207,7 +202,6 @@ void ParticleEmitter::Fly(Particle& particle, float seconds) const {
 
 void ParticleEmitter::End() {
   isEndingDue_ = false;
-  if (ending == Ending::Deactivate) node().SetActive(false);
   if (ending == Ending::Destroy) Destroy(node());
 }
 
@@ -217,10 +211,10 @@ Vec2 ParticleEmitter::PickPlace(Vec2 side) {
       return area * Vec2{Pick({-0.5f, 0.5f}), Pick({-0.5f, 0.5f})};
     case Shape::Mesh:
       return PickPlaceOnMesh();
-    default:
-      const float reach = shape == Shape::Ring ? 1 : std::sqrt(Pick({0, 1}));
-      return area / 2.0f * side * reach;
+    case Shape::Disc:
+      break;
   }
+  return area / 2.0f * side * std::sqrt(Pick({0, 1}));
 }
 
 // Every triangle is as likely as any other, so a strip of slivers along a line emits evenly.

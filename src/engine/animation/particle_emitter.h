@@ -30,9 +30,9 @@ class ParticleEmitter : public Renderer {
     float from, to;
   };
 
-  /// Where particles are born. A ring is the edge of the disc.
-  enum class Shape { Box, Disc, Ring, Mesh };
-  enum class Ending { Stay, Deactivate, Destroy };
+  /// Where particles are born.
+  enum class Shape { Box, Disc, Mesh };
+  enum class Ending { Stay, Destroy };
 
   // When.
 
@@ -45,8 +45,6 @@ class ParticleEmitter : public Renderer {
   bool loops = false;
   /// Begins as if it had long been running.
   bool isWarm = false;
-  /// Goes on while the game is paused.
-  bool isUnscaled = false;
   /// Particles at the start of each cycle, in each second, and for each unit that the node moves.
   int burst = 0;
   float rate = 0;
@@ -105,8 +103,6 @@ class ParticleEmitter : public Renderer {
   void Play();
   /// Ends the emission. Particles that are out live on.
   void Stop();
-  /// Removes the particles that are out.
-  void Clear();
   /// Runs on by that much time, beside what the clock does.
   void Advance(float seconds);
   /// Emitting or with particles out, here or below.
@@ -114,7 +110,6 @@ class ParticleEmitter : public Renderer {
 
   // Of this emitter alone.
 
-  bool IsEmitting() const { return isEmitting_; }
   /// Seconds into the cycle; it stays at `duration` after the last.
   float CycleTime() const { return std::clamp(time_, 0.0f, duration); }
   int ParticleCount() const { return static_cast<int>(particles_.size()); }
@@ -150,7 +145,7 @@ class ParticleEmitter : public Renderer {
   void Spawn(Vec2 lag, float age);
   void Fly(Particle& particle, float seconds) const;
   void End();
-  /// In a disc or ring, towards the unit vector `side`.
+  /// In a disc, towards the unit vector `side`.
   Vec2 PickPlace(Vec2 side);
   Vec2 PickPlaceOnMesh();
   float Pick(Range range) { return random_.Range(range.from, range.to); }

@@ -6,11 +6,7 @@
 
 namespace orlo {
 
-ScreenFade& ScreenFade::Create(Color color) {
-  ScreenFade& fade = Node::Create("ScreenFade").AddComponent<ScreenFade>();
-  fade.color = color;
-  return fade;
-}
+ScreenFade& ScreenFade::Create() { return Node::Create("ScreenFade").AddComponent<ScreenFade>(); }
 
 TweenSetup<float> ScreenFade::To(float target) {
   const auto start = std::make_shared<float>();

@@ -7,8 +7,8 @@ namespace orlo {
 /// A veil over the whole screen. It is a node of the scene, and goes with it.
 class ScreenFade : public Component {
  public:
-  /// A new, clear veil.
-  static ScreenFade& Create(Color color = kBlack);
+  /// A new, clear, black veil.
+  static ScreenFade& Create();
 
   Color color = kBlack;
   /// From 0, clear, to 1, covered.

@@ -244,11 +244,6 @@ std::string_view Skeleton::PartIn(std::string_view slot) const {
   return part == Rig::kNone ? std::string_view() : state().rig->parts[part].name;
 }
 
-void Skeleton::SetSlotAlpha(std::string_view slot, float alpha) {
-  const int index = Find(*this, state().rig->slots, "slot", slot);
-  if (index != Rig::kNone) figure().slots[index].alpha = alpha;
-}
-
 void Skeleton::SetAllSlotsAlpha(float alpha) {
   for (Figure::SlotState& slot : figure().slots) slot.alpha = alpha;
 }

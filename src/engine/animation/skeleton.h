@@ -66,8 +66,7 @@ class Skeleton : public Renderer {
   void ShowPart(std::string_view part);
   /// The name of the part in the slot now; "" for none.
   std::string_view PartIn(std::string_view slot) const;
-  /// Multiplies the keyed alpha of one slot, or of each.
-  void SetSlotAlpha(std::string_view slot, float alpha);
+  /// Multiplies the keyed alpha of each slot.
   void SetAllSlotsAlpha(float alpha);
 
   // Bones. To hang a node on one, or to move one, see `BoneLink`.

@@ -42,7 +42,6 @@ void Trail::Describe(TypeBuilder<Trail>& type) {
   type.Base<Renderer>()
       .Field("life", &Trail::life)
       .Field("width", &Trail::width)
-      .Field("widthOverLife", &Trail::widthOverLife)
       .Field("colorOverLife", &Trail::colorOverLife);
 }
 
@@ -70,7 +69,7 @@ void Trail::Draw(Canvas& canvas) {
   for (std::size_t i = 0; i <= head; ++i) {
     const Vec2 way = marks_[std::min(i + 1, head)].position - marks_[i > 0 ? i - 1 : 0].position;
     const float t = marks_[i].age / life;
-    const float radius = width / 2 * widthOverLife.Evaluate(t);
+    const float radius = width / 2 * Clamp01(1 - t);
     const Vec2 ahead = way * (radius / std::max(glm::length(way), kLeastStep));
     const Vec2 left(-ahead.y, ahead.x);
     const Color tint = TintedColor() * colorOverLife.At(t);

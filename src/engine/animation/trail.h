@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/animation/gradient.h"
-#include "engine/base/key_curve.h"
 #include "engine/render/renderer.h"
 
 namespace orlo {
@@ -16,19 +15,16 @@ class Trail : public Renderer {
 
   /// Seconds of game time for which a place stays part of it.
   float life = 0.5f;
-  /// In world units, whatever the node's scale.
+  /// At the head, in world units, whatever the node's scale; it narrows to nothing at the tail.
   float width = 16;
-  /// Both run from the head, 0, to the tail, 1.
-  KeyCurve widthOverLife = KeyCurve::Line(1, 0);
+  /// From the head, 0, to the tail, 1.
   Gradient colorOverLife{{kWhite, kWhite.WithAlpha(0)}};
-
-  void Clear() { marks_.clear(); }
 
   Rect LocalBounds() const override;
   Rect WorldBounds() const override;
   void Draw(Canvas& canvas) override;
   void OnLateUpdate() override;
-  void OnDisable() override { Clear(); }
+  void OnDisable() override { marks_.clear(); }
 
  private:
   struct Mark {

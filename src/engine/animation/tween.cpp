@@ -11,7 +11,6 @@
 namespace orlo {
 namespace {
 
-constexpr float kColorSeconds = 1;
 /// Tweens between asking for a piece of memory and needing it.
 constexpr std::size_t kLookAhead = 6;
 
@@ -27,10 +26,7 @@ Property PositionIn(Space space) {
   return {TweenKind::Move, &Node::LocalPosition, &Node::SetLocalPosition};
 }
 
-Property AnglesIn(Space space) {
-  if (space == Space::World) return {TweenKind::Rotate, &Node::Angles, &Node::SetAngles};
-  return {TweenKind::Rotate, &Node::LocalAngles, &Node::SetLocalAngles};
-}
+constexpr Property kAngles{TweenKind::Rotate, &Node::Angles, &Node::SetAngles};
 
 constexpr Property kScale{TweenKind::Scale, &Node::LocalScale, &Node::SetLocalScale};
 
@@ -60,7 +56,6 @@ class Motion : public detail::TweenOptions {
   /// The node's address, for the index; never followed.
   const Node* const key;
   const TweenKind kind;
-  bool hasDistance = true;
 
   void SetCourse(Vec4 from, Vec4 to) {
     from_ = from;
@@ -174,7 +169,7 @@ void Motion::Start() {
   isStarted_ = true;
   ReadStart();
   if (speed && *speed != 0) {
-    time = hasDistance ? glm::length(travel_) / std::abs(*speed) : kColorSeconds;
+    time = glm::length(travel_) / std::abs(*speed);
   }
   onStart();
 }
@@ -236,20 +231,20 @@ TweenSetup<> Tween::MoveTo(Node& node, Axes position, Space space) {
   return StartPose(node, PositionIn(space), Aim::Target, position);
 }
 
-TweenSetup<> Tween::MoveFrom(Node& node, Axes position, Space space) {
-  return StartFrom(node, PositionIn(space), position);
+TweenSetup<> Tween::MoveFrom(Node& node, Axes position) {
+  return StartFrom(node, PositionIn(Space::World), position);
 }
 
-TweenSetup<> Tween::MoveBy(Node& node, Axes offset, Space space) {
-  return StartPose(node, PositionIn(space), Aim::Offset, offset);
+TweenSetup<> Tween::MoveBy(Node& node, Axes offset) {
+  return StartPose(node, PositionIn(Space::World), Aim::Offset, offset);
 }
 
-TweenSetup<> Tween::RotateTo(Node& node, Axes angles, Space space) {
-  return StartPose(node, AnglesIn(space), Aim::Target, angles);
+TweenSetup<> Tween::RotateTo(Node& node, Axes angles) {
+  return StartPose(node, kAngles, Aim::Target, angles);
 }
 
-TweenSetup<> Tween::RotateBy(Node& node, Axes angles, Space space) {
-  return StartPose(node, AnglesIn(space), Aim::Offset, angles);
+TweenSetup<> Tween::RotateBy(Node& node, Axes angles) {
+  return StartPose(node, kAngles, Aim::Offset, angles);
 }
 
 TweenSetup<> Tween::ScaleTo(Node& node, Axes scale) {
@@ -274,12 +269,6 @@ TweenSetup<Vec3> Tween::Value(Node& node, Vec3 from, Vec3 to) {
   return TweenSetup<Vec3>(StartValue(node, {from, 0}, {to, 0}));
 }
 
-TweenSetup<Color> Tween::Value(Node& node, Color from, Color to) {
-  Motion& motion = StartValue(node, {from.r, from.g, from.b, from.a}, {to.r, to.g, to.b, to.a});
-  motion.hasDistance = false;
-  return TweenSetup<Color>(motion);
-}
-
 void Tween::Stop(const Node& node) {
   motions->StopOn(node, [](const Motion&) { return true; });
 }
@@ -294,12 +283,6 @@ void Tween::Stop(const Node& node, std::string_view name) {
 
 void Tween::StopSubtree(Node& root) {
   for (const Node* node : root.Subtree(Inactive::Include)) Stop(*node);
-}
-
-int Tween::Count(const Node& node) {
-  int count = 0;
-  motions->ForEachOn(node, [&](const Motion&) { ++count; });
-  return count;
 }
 
 void Tween::Tick() {

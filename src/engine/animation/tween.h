@@ -16,7 +16,7 @@ struct Axes {
   static Axes XYZ(Vec3 v) { return {v.x, v.y, v.z}; }
 };
 
-/// Whether a position or an angle is measured in the world or in the node's parent.
+/// Whether a position is measured in the world or in the node's parent.
 enum class Space { World, Local };
 
 enum class TweenKind { Move, Rotate, Scale, Value };
@@ -36,14 +36,15 @@ class Tween {
   // A from-tween jumps to the given values within the call, and returns to those it found.
 
   static TweenSetup<> MoveTo(Node& node, Axes position, Space space = Space::World);
-  static TweenSetup<> MoveFrom(Node& node, Axes position, Space space = Space::World);
+  /// In the world, as are the other moves and turns.
+  static TweenSetup<> MoveFrom(Node& node, Axes position);
   /// Adds to whatever else moves the node, so it neither replaces nor is replaced.
-  static TweenSetup<> MoveBy(Node& node, Axes offset, Space space = Space::World);
+  static TweenSetup<> MoveBy(Node& node, Axes offset);
 
-  /// Degrees, the short way round.
-  static TweenSetup<> RotateTo(Node& node, Axes angles, Space space = Space::World);
-  /// Degrees, as many turns as they make.
-  static TweenSetup<> RotateBy(Node& node, Axes angles, Space space = Space::World);
+  /// Degrees in the world, the short way round.
+  static TweenSetup<> RotateTo(Node& node, Axes angles);
+  /// Degrees in the world, as many turns as they make.
+  static TweenSetup<> RotateBy(Node& node, Axes angles);
 
   /// The local scale.
   static TweenSetup<> ScaleTo(Node& node, Axes scale);
@@ -54,8 +55,6 @@ class Tween {
   static TweenSetup<float> Value(Node& node, float from, float to);
   static TweenSetup<Vec2> Value(Node& node, Vec2 from, Vec2 to);
   static TweenSetup<Vec3> Value(Node& node, Vec3 from, Vec3 to);
-  /// A colour has no distance: given a speed, it takes a second.
-  static TweenSetup<Color> Value(Node& node, Color from, Color to);
 
   // Stopping includes tweens that still wait out their delay, and is fine inside a callback.
 
@@ -63,9 +62,6 @@ class Tween {
   static void Stop(const Node& node, TweenKind kind);
   static void Stop(const Node& node, std::string_view name);
   static void StopSubtree(Node& root);
-
-  /// How many the node has, waiting or running.
-  static int Count(const Node& node);
 
   /// For the engine's loop.
   static void Tick();

@@ -19,10 +19,6 @@ void AudioSource::Play() {
   if (clip && IsRunning()) Audio::Start(*this, clip, loop);
 }
 
-void AudioSource::PlayOnce(std::shared_ptr<const AudioClip> oneClip) {
-  if (oneClip && IsRunning()) Audio::Start(*this, std::move(oneClip), false);
-}
-
 void AudioSource::Stop() { Audio::Stop(*this); }
 bool AudioSource::IsPlaying() const { return Audio::IsPlaying(*this); }
 float AudioSource::Gain() const { return mute ? 0 : Clamp01(volume); }

@@ -25,8 +25,6 @@ class AudioSource : public Component {
 
   /// Plays `clip` from its beginning, in place of whatever the source was playing.
   void Play();
-  /// Plays a clip to its end, on top of whatever the source is playing.
-  void PlayOnce(std::shared_ptr<const AudioClip> oneClip);
   void Stop();
   bool IsPlaying() const;
 

@@ -9,9 +9,7 @@ namespace orlo {
 void Collider::Describe(TypeBuilder<Collider>& type) {
   type.Field("offset", &Collider::offset)
       .Field("isTrigger", &Collider::isTrigger)
-      .Field("ignoredLayers", &Collider::ignoredLayers)
-      .Field("friction", &Collider::friction)
-      .Field("bounce", &Collider::bounce);
+      .Field("friction", &Collider::friction);
 }
 
 RigidBody* Collider::Body() const {
@@ -21,8 +19,6 @@ RigidBody* Collider::Body() const {
 
 bool Collider::CanTouch(const Collider& other) const {
   if (&node() == &other.node()) return false;
-  if (std::ranges::count(ignoredLayers, other.node().layer) > 0) return false;
-  if (std::ranges::count(other.ignoredLayers, node().layer) > 0) return false;
   const RigidBody* body = Body();
   return !body || body != other.Body();
 }

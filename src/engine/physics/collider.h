@@ -20,10 +20,7 @@ class Collider : public Component {
   Vec2 offset;
   /// Lets bodies through, and reports what overlaps it (see `ContactListener`).
   bool isTrigger = false;
-  /// The node layers with which it makes no contact, as a trigger or as a solid.
-  std::vector<int> ignoredLayers;
   float friction = 0.4f;
-  float bounce = 0;
 
   /// The area in the world, as the node stands now.
   virtual Shape WorldShape() const = 0;
@@ -32,7 +29,7 @@ class Collider : public Component {
 
   /// The body that it belongs to, or null.
   RigidBody* Body() const;
-  /// False for two parts of one node or body, and where either ignores the other's layer.
+  /// False for two parts of one node or body.
   bool CanTouch(const Collider& other) const;
 
   void OnCreate() override;

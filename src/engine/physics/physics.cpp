@@ -4,7 +4,6 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/roster.h"
 #include "engine/physics/simulation.h"
-#include "engine/scene/describe.h"
 
 namespace orlo {
 namespace {
@@ -26,12 +25,8 @@ Contacts MoveBodies() {
     return {};
   }
 
-  const std::vector<PhysicsSettings*> all = Roster<PhysicsSettings>::Running();
-  const PhysicsSettings* settings = all.empty() ? nullptr : all.back();
-  const float scale = settings ? settings->unitsPerMetre : PhysicsSettings::kDefaultUnitsPerMetre;
-  if (!simulation || simulation->UnitsPerMetre() != scale) simulation.emplace(scale);
-  return simulation->Step(bodies, Roster<Collider>::Running(),
-                          settings ? settings->gravity : PhysicsSettings::kDefaultGravity);
+  if (!simulation) simulation.emplace(Physics::kUnitsPerMetre);
+  return simulation->Step(bodies, Roster<Collider>::Running(), Physics::kGravity);
 }
 
 Contacts FindOverlaps() {
@@ -54,13 +49,6 @@ Contacts FindOverlaps() {
 }
 
 }  // namespace
-
-void PhysicsSettings::Describe(TypeBuilder<PhysicsSettings>& type) {
-  type.Field("gravity", &PhysicsSettings::gravity)
-      .Field("unitsPerMetre", &PhysicsSettings::unitsPerMetre);
-}
-
-void PhysicsSettings::OnCreate() { Roster<PhysicsSettings>::Add(*this); }
 
 void Physics::Step() {
   state->hasStepped = true;

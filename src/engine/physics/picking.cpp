@@ -30,14 +30,6 @@ std::optional<Hit> First(const std::vector<Hit>& hits) {
 
 }  // namespace
 
-std::vector<Collider*> Picking::At(Vec2 point, std::uint32_t layerMask) {
-  std::vector<Collider*> colliders;
-  for (const ColliderHit& hit : CastAll(point, Vec2(0), {.layerMask = layerMask})) {
-    colliders.push_back(hit.collider.get());
-  }
-  return colliders;
-}
-
 std::vector<ColliderHit> Picking::CastAll(Vec2 origin, Vec2 direction, CastLimits limits) {
   return FindHits<Collider, ColliderHit>(origin, direction, limits,
                                          [=](const Collider& collider, Vec2 unit) {

@@ -34,9 +34,6 @@ struct VolumeHit {
 /// at equal distance the smaller z leads. A direction may have any length.
 class Picking {
  public:
-  /// The colliders that contain a world point.
-  static std::vector<Collider*> At(Vec2 point, std::uint32_t layerMask = ~0u);
-
   /// A ray in the picture's plane. It hits at once the colliders that contain its origin, and with
   /// a zero direction only those.
   static std::vector<ColliderHit> CastAll(Vec2 origin, Vec2 direction, CastLimits limits = {});

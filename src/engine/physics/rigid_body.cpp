@@ -13,8 +13,7 @@ void RigidBody::Describe(TypeBuilder<RigidBody>& type) {
       .Field("mass", &RigidBody::mass)
       .Field("drag", &RigidBody::drag)
       .Field("angularDrag", &RigidBody::angularDrag)
-      .Field("gravityScale", &RigidBody::gravityScale)
-      .Field("isRotationFrozen", &RigidBody::isRotationFrozen);
+      .Field("gravityScale", &RigidBody::gravityScale);
 }
 
 void RigidBody::SetType(BodyType type) {

@@ -58,13 +58,11 @@ struct Part {
   std::vector<Vec2> points;
   float radius;
   float friction;
-  float bounce;
 
   bool Resembles(const Part& other) const {
     const auto isNear = [](Vec2 a, Vec2 b) { return glm::distance(a, b) < kFinest; };
     return collider == other.collider && std::abs(radius - other.radius) < kFinest &&
-           friction == other.friction && bounce == other.bounce &&
-           std::ranges::equal(points, other.points, isNear);
+           friction == other.friction && std::ranges::equal(points, other.points, isNear);
   }
 };
 
@@ -117,7 +115,7 @@ class Simulation::Proxy {
     const Shape shape = collider.WorldShape();
     Part part{collider,
               shape.IsCircle() ? std::vector{shape.Bounds().Center()} : shape.Outline().Points(),
-              shape.Radius() / scale_, collider.friction, collider.bounce};
+              shape.Radius() / scale_, collider.friction};
     const Vec2 origin = owner_->node().Position();
     const Vec2 right = Direction(owner_->node().Angle());
     for (Vec2& point : part.points) {
@@ -190,7 +188,6 @@ class Simulation::Proxy {
     b2FixtureDef definition;
     definition.shape = &shape;
     definition.friction = part.friction;
-    definition.restitution = part.bounce;
     definition.userData.pointer = reinterpret_cast<std::uintptr_t>(&part);
     body_->CreateFixture(&definition);
     spread_.Add(shape);
@@ -198,7 +195,6 @@ class Simulation::Proxy {
 
   void PushMotion(RigidBody& source) {
     body_->SetType(ToSolver(source.Type()));
-    body_->SetFixedRotation(source.isRotationFrozen);
 
     const b2MassData mass = spread_.Weighing(std::max(source.mass, kLeastMass));
     body_->SetMassData(&mass);
@@ -207,7 +203,7 @@ class Simulation::Proxy {
     const Vec2 velocity =
         destination ? (*destination - Vec2(pose_)) / Clock::kTick : source.velocity;
     body_->SetLinearVelocity(ToSolver(velocity / scale_));
-    body_->SetAngularVelocity(source.isRotationFrozen ? 0 : Radians(source.angularVelocity));
+    body_->SetAngularVelocity(Radians(source.angularVelocity));
     body_->SetAngularDamping(source.angularDrag);
     body_->SetLinearDamping(destination ? 0 : source.drag);
     body_->SetGravityScale(destination ? 0 : source.gravityScale);

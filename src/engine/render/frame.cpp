@@ -10,7 +10,6 @@ namespace {
 constexpr Rect kWhole{0, 0, 1, 1};
 
 struct OverlayQuad {
-  Rect shareOfScreen;
   Color color;
   int depth;
   TexturePtr texture;
@@ -20,14 +19,9 @@ RunLong<std::vector<OverlayQuad>> overlay;  // The farthest first.
 
 }  // namespace
 
-void Overlay::Draw(const Rect& pixels, Color color, int depth, TexturePtr texture) {
-  const Rect share = Rect::Between(pixels.Min() / Screen::Size(), pixels.Max() / Screen::Size());
-  overlay->insert(std::ranges::upper_bound(*overlay, depth, std::greater(), &OverlayQuad::depth),
-                  {share, color, depth, std::move(texture)});
-}
-
 void Overlay::Cover(Color color, int depth, TexturePtr texture) {
-  Draw(Rect::Between({}, Screen::Size()), color, depth, std::move(texture));
+  overlay->insert(std::ranges::upper_bound(*overlay, depth, std::greater(), &OverlayQuad::depth),
+                  {color, depth, std::move(texture)});
 }
 
 void Overlay::Clear() { overlay->clear(); }
@@ -45,7 +39,7 @@ void DrawFrame() {
 
   Canvas canvas(kWhole, screen);
   for (const OverlayQuad& quad : *overlay) {
-    canvas.DrawQuad(quad.texture, Mat4(1), quad.shareOfScreen, kWhole, quad.color);
+    canvas.DrawQuad(quad.texture, Mat4(1), kWhole, kWhole, quad.color);
   }
 }
 

@@ -7,9 +7,7 @@ namespace orlo {
 /// Pictures laid over all that the cameras draw. They last one tick: ask in `OnOverlay`.
 class Overlay {
  public:
-  /// Fills a rectangle of screen pixels. A smaller depth is nearer.
-  static void Draw(const Rect& pixels, Color color, int depth = 0, TexturePtr texture = nullptr);
-  /// Fills the whole screen.
+  /// Fills the whole screen. A smaller depth is nearer.
   static void Cover(Color color, int depth = 0, TexturePtr texture = nullptr);
   /// For the engine's loop.
   static void Clear();

@@ -81,7 +81,7 @@ unsigned Gpu::CreateTexture(int width, int height, const std::uint8_t* premultip
   RequirePipeline();
   GLuint id = 0;
   glGenTextures(1, &id);
-  BindTexture(id, true, false);
+  BindTexture(id, true);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                premultipliedPixels);
   return id;
@@ -89,13 +89,13 @@ unsigned Gpu::CreateTexture(int width, int height, const std::uint8_t* premultip
 
 void Gpu::DeleteTexture(unsigned id) { glDeleteTextures(1, &id); }
 
-void Gpu::BindTexture(unsigned id, bool isSmooth, bool repeats) {
+void Gpu::BindTexture(unsigned id, bool isSmooth) {
   glBindTexture(GL_TEXTURE_2D, id);
   for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
     glTexParameteri(GL_TEXTURE_2D, filter, isSmooth ? GL_LINEAR : GL_NEAREST);
   }
   for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
-    glTexParameteri(GL_TEXTURE_2D, axis, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
   }
 }
 

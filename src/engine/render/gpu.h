@@ -24,7 +24,7 @@ class Gpu {
 
   static unsigned CreateTexture(int width, int height, const std::uint8_t* premultipliedPixels);
   static void DeleteTexture(unsigned id);
-  static void BindTexture(unsigned id, bool isSmooth, bool repeats);
+  static void BindTexture(unsigned id, bool isSmooth);
 
   /// Maps `view`, in world units, onto `pixels` of the target, and confines drawing to them.
   static void SetView(const Rect& view, const Rect& pixels);

@@ -20,13 +20,11 @@ void Label::Describe(TypeBuilder<Label>& type) {
   type.Base<Renderer>()
       .Field("text", &Label::text)
       .Field("fontSize", &Label::fontSize)
-      .Field("bold", &Label::bold)
       .Field("align", &Label::align)
       .Field("box", &Label::box)
       .Field("lineSpacing", &Label::lineSpacing)
       .Field("outline", &Label::outline)
-      .Field("outlineColor", &Label::outlineColor)
-      .Field("language", &Label::language);
+      .Field("outlineColor", &Label::outlineColor);
 }
 
 void Label::SetLanguage(std::string code) { defaultLanguage = std::move(code); }

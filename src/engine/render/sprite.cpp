@@ -5,8 +5,8 @@
 
 namespace orlo {
 
-Sprite Sprite::Whole(TexturePtr texture, float pixelsPerUnit) {
-  const Rect bounds = Rect::Around({}, Vec2(texture->Width(), texture->Height()) / pixelsPerUnit);
+Sprite Sprite::Whole(TexturePtr texture) {
+  const Rect bounds = Rect::Around({}, Vec2(texture->Width(), texture->Height()));
   return {.name = texture->name, .texture = texture, .bounds = bounds, .quad = bounds};
 }
 

@@ -11,8 +11,8 @@ class Data;
 /// A piece of a texture with a size in the world. Its rectangles are relative to its pivot and do
 /// not depend on the texture's resolution, so the same atlas at another size can take its place.
 struct Sprite {
-  /// A whole texture, with its pivot in the middle.
-  static Sprite Whole(TexturePtr texture, float pixelsPerUnit = 1);
+  /// A whole texture, a unit to a pixel, with its pivot in the middle.
+  static Sprite Whole(TexturePtr texture);
   /// "Atlas/region", on the atlas's placeholder; or "White", a plain unit square.
   static Sprite FromData(const Data& data);
 

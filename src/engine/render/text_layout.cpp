@@ -74,8 +74,7 @@ bool TextLayout::LayOut(float fontSize) {
   const Owned<PangoFontDescription> font(pango_font_description_new(),
                                          &pango_font_description_free);
   pango_font_description_set_family(font.get(), FontFamilies(style_.language).c_str());
-  pango_font_description_set_weight(font.get(),
-                                    style_.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+  pango_font_description_set_weight(font.get(), PANGO_WEIGHT_BOLD);
   pango_font_description_set_absolute_size(font.get(), ToPango(fontSize));
   pango_layout_set_font_description(pango_->layout, font.get());
 

@@ -9,11 +9,10 @@ namespace orlo {
 
 enum class TextAlign { Left, Center, Right };
 
-/// A text and all that decides its shape. Lengths are world units.
+/// A text and all that decides its shape. Lengths are world units; every text is bold.
 struct TextStyle {
   std::string text;
   float fontSize = 32;
-  bool bold = true;
   /// Right-to-left paragraphs swap left and right.
   TextAlign align = TextAlign::Center;
   /// Lines wrap at the width, and the letters shrink until all fits. 0 is no limit.

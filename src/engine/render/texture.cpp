@@ -74,7 +74,7 @@ int Texture::Count() { return textureCount; }
 
 void Texture::Bind() {
   if (!id_) Upload();
-  Gpu::BindTexture(id_, filter == Filter::Smooth, wrap == Wrap::Repeat);
+  Gpu::BindTexture(id_, filter == Filter::Smooth);
 }
 
 bool Texture::Resize(int width, int height) {

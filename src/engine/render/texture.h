@@ -15,7 +15,6 @@ using TexturePtr = std::shared_ptr<Texture>;
 class Texture {
  public:
   enum class Filter { Smooth, Point };
-  enum class Wrap { Clamp, Repeat };
 
   /// The PNG resource at that path, named by the path's last piece; null when it is missing.
   /// All who ask for one path share one texture, for as long as any of them holds it.
@@ -39,7 +38,6 @@ class Texture {
 
   std::string name;
   Filter filter = Filter::Smooth;
-  Wrap wrap = Wrap::Clamp;
   /// Stands in for an atlas until that is swapped in; a player should never see it.
   bool isPlaceholder = false;
 

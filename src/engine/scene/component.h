@@ -64,7 +64,7 @@ class Component : public Object {
   virtual void OnUpdate() {}
   /// After every update, tween, skeleton, timed call and routine of the tick.
   virtual void OnLateUpdate() {}
-  /// The place to call `Overlay::Draw`.
+  /// The place to call `Overlay::Cover`.
   virtual void OnOverlay() {}
   virtual void OnDisable() {}
   /// Only if `OnCreate` has run. References to what is being destroyed still hold.

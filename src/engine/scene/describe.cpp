@@ -1,7 +1,5 @@
 #include "engine/scene/describe.h"
 
-#include <charconv>
-
 #include <fmt/core.h>
 
 namespace orlo {
@@ -13,23 +11,17 @@ Node& NodeAt(std::string_view path, const ReadContext& context, const Data& refe
   return *node;
 }
 
-/// `selector` is "", "Class" or "Class#2".
-Object& Select(Node& node, std::string_view selector, bool (*fits)(Object&),
+/// `className` is "" for any class.
+Object& Select(Node& node, std::string_view className, bool (*fits)(Object&),
                const std::type_info& wanted, const Data& reference) {
-  if (selector.empty() && fits(node)) return node;
+  if (className.empty() && fits(node)) return node;
 
-  const std::string_view className = selector.substr(0, selector.find('#'));
-  int remaining = 1;
-  if (className != selector) {
-    std::from_chars(selector.data() + className.size() + 1, selector.data() + selector.size(),
-                    remaining);
-  }
   for (Component* component : node.GetAll()) {
     const bool isNamed = className.empty() || component->type().name == className;
-    if (isNamed && fits(*component) && --remaining == 0) return *component;
+    if (isNamed && fits(*component)) return *component;
   }
   reference.Fail(fmt::format("the node \"{}\" has no {}", node.name,
-                             selector.empty() ? ClassName(wanted) : std::string(selector)));
+                             className.empty() ? ClassName(wanted) : std::string(className)));
 }
 
 }  // namespace

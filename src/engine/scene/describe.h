@@ -20,7 +20,7 @@ struct ReadContext {
   /// What "/" stands for: the top of the scene, or a template's root.
   Node& top;
 
-  /// The object named by "path", "path:Class" or "path:Class#2" that `fits`. Without a class that
+  /// The object named by "path" or "path:Class" that `fits`. Without a class that
   /// is the node itself if it fits, else its first component that does.
   Object& Resolve(const Data& reference, bool (*fits)(Object&), const std::type_info& wanted) const;
   /// The same for each child, for "path/*".

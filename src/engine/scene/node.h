@@ -198,9 +198,9 @@ T& Instantiate(const T& original, Node* parent = nullptr) {
   return static_cast<T&>(InstantiateComponent(original, parent));
 }
 
-/// Destroys a node with its subtree, or one component, at the end of the tick or after `delay`
-/// seconds of game time. Nothing happens to an empty reference.
-void Destroy(Ref<Object> object, float delay = 0);
+/// Destroys a node with its subtree, or one component, at the end of the tick. Nothing happens to
+/// an empty reference.
+void Destroy(Ref<Object> object);
 /// Destroys it within the call. Its memory, and so a running method, lasts until the tick's end.
 void DestroyNow(Ref<Object> object);
 

@@ -10,17 +10,12 @@
 namespace orlo {
 namespace {
 
-struct Doomed {
-  Ref<Object> object;
-  double dueTime;
-};
-
 // The living are owned through the tree, and pass to the graveyard when they are destroyed.
 struct State {
   std::vector<Node*> roots;
   std::vector<Node*> dormantRoots;
   std::vector<Ref<Component>> toStart, fixedSteps, updates, lateUpdates, overlays;
-  std::vector<Doomed> doomed;
+  std::vector<Ref<Object>> doomed;
   std::vector<std::unique_ptr<Object>> graveyard;
   std::uint64_t componentsMade = 0;
 };
@@ -200,11 +195,9 @@ void World::DestroyComponent(Component& component) {
 }
 
 void World::RunDestruction() {
-  const double now = Clock::Scaled() + Clock::kSlack;
-  for (std::size_t i = 0; i < state->doomed.size(); ++i) {
-    if (state->doomed[i].dueTime <= now) DestroyNow(state->doomed[i].object);
-  }
-  std::erase_if(state->doomed, [](const Doomed& doomed) { return !doomed.object; });
+  // Those doomed on the way are destroyed too.
+  for (std::size_t i = 0; i < state->doomed.size(); ++i) DestroyNow(state->doomed[i]);
+  state->doomed.clear();
   state->graveyard.clear();
 }
 
@@ -241,8 +234,8 @@ Component& InstantiateComponent(const Component& original, Node* parent) {
   return component;
 }
 
-void Destroy(Ref<Object> object, float delay) {
-  if (object) state->doomed.push_back({object, Clock::Scaled() + delay});
+void Destroy(Ref<Object> object) {
+  if (object) state->doomed.push_back(object);
 }
 
 void DestroyNow(Ref<Object> object) {

@@ -7,12 +7,9 @@
 namespace orlo {
 
 void UiControl::Describe(TypeBuilder<UiControl>& type) {
-  type.Field("interactable", &UiControl::interactable)
-      .Field("navigation", &UiControl::navigation)
+  type.Field("navigation", &UiControl::navigation)
       .Field("up", &UiControl::up)
-      .Field("down", &UiControl::down)
-      .Field("left", &UiControl::left)
-      .Field("right", &UiControl::right);
+      .Field("down", &UiControl::down);
 }
 
 std::vector<UiControl*> UiControl::All() {
@@ -30,7 +27,7 @@ void UiButton::Describe(TypeBuilder<UiButton>& type) {
 }
 
 void UiButton::OnUiEvent(UiEvent event, const UiPointer&) {
-  if (interactable && (event == UiEvent::Click || event == UiEvent::Submit)) onClick.Invoke();
+  if (event == UiEvent::Click || event == UiEvent::Submit) onClick.Invoke();
 }
 
 void UiTextField::Describe(TypeBuilder<UiTextField>& type) {
@@ -40,7 +37,7 @@ void UiTextField::Describe(TypeBuilder<UiTextField>& type) {
 }
 
 void UiTextField::OnUiEvent(UiEvent event, const UiPointer&) {
-  if (event == UiEvent::Click && interactable) {
+  if (event == UiEvent::Click) {
     isEditing_ = true;
     Select();
   } else if (event == UiEvent::Deselect) {

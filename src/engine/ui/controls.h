@@ -9,8 +9,8 @@
 
 namespace orlo {
 
-/// How a control is reached from its neighbours by the arrow keys.
-enum class UiNavigation { None, Automatic, Listed };
+/// Whether navigation between the controls passes through a control.
+enum class UiNavigation { None, Automatic };
 
 /// A part of the interface that can be selected, with the neighbours that navigation leads to.
 class UiControl : public UiReceiver {
@@ -20,14 +20,12 @@ class UiControl : public UiReceiver {
   /// Every running control, in the order of the scene's tree.
   static std::vector<UiControl*> All();
 
-  bool interactable = true;
   UiNavigation navigation = UiNavigation::Automatic;
+  /// The controls that come before and after it.
   Ref<UiControl> up;
   Ref<UiControl> down;
-  Ref<UiControl> left;
-  Ref<UiControl> right;
 
-  bool IsSelectable() const override { return interactable; }
+  bool IsSelectable() const override { return true; }
   /// Makes its node the current selection.
   void Select();
 };

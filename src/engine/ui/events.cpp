@@ -9,8 +9,6 @@
 namespace orlo {
 namespace {
 
-const UiPointer* delivering = nullptr;
-
 /// A press becomes a drag once the pointer has gone this far from where it came down.
 constexpr float kDragPixels = 10;
 
@@ -30,8 +28,6 @@ UiEvents* UiEvents::Current() {
   }
   return nullptr;
 }
-
-const UiPointer* UiEvents::Delivering() { return delivering; }
 
 std::vector<UiHit> UiEvents::CastAll(Vec2 screenPoint) const {
   std::vector<UiHit> hits;
@@ -55,12 +51,10 @@ Node* UiEvents::Deliver(Node* node, UiEvent event, const UiPointer& pointer) {
   for (; node; node = node->Parent()) {
     const std::vector<UiReceiver*> receivers = RunningReceivers(*node);
     if (receivers.empty()) continue;
-    const UiPointer* outer = std::exchange(delivering, &pointer);
     for (UiReceiver* receiver : receivers) {
       const Ref<UiReceiver> alive(receiver);
       if (alive && alive->IsRunning()) alive->OnUiEvent(event, pointer);
     }
-    delivering = outer;
     return node;
   }
   return nullptr;

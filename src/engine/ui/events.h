@@ -62,8 +62,6 @@ class UiEvents : public Component {
 
   /// The first running one, or null.
   static UiEvents* Current();
-  /// The pointer of the event being delivered; null outside a delivery.
-  static const UiPointer* Delivering();
 
   /// Every graphic under a screen point, through every running picker: front-most first.
   std::vector<UiHit> CastAll(Vec2 screenPoint) const;

@@ -8,11 +8,8 @@
 namespace orlo {
 namespace {
 
-/// The camera that shows a graphic at a screen point.
+/// The first camera that shows a graphic at a screen point.
 Camera* CameraFor(const UiGraphic& graphic, Vec2 screenPoint) {
-  if (const UiSurface* surface = graphic.Surface(); surface && surface->camera) {
-    return surface->camera.get();
-  }
   for (Camera* camera : Camera::All()) {
     if (camera->Sees(graphic) && camera->PixelRect().Contains(screenPoint)) return camera;
   }
@@ -20,8 +17,6 @@ Camera* CameraFor(const UiGraphic& graphic, Vec2 screenPoint) {
 }
 
 }  // namespace
-
-void UiSurface::Describe(TypeBuilder<UiSurface>& type) { type.Field("camera", &UiSurface::camera); }
 
 bool UiSurface::IsShowing() const {
   for (const Node* at = &node(); at; at = at->Parent()) {
@@ -55,18 +50,15 @@ void UiPicker::Cast(Vec2 screenPoint, std::vector<UiHit>& hits) const {
   if (!IsRunning() || !surface || !surface->IsShowing()) return;
   std::vector<UiHit> found;
   for (UiGraphic* graphic : surface->node().GetAllBelow<UiGraphic>()) {
-    if (!graphic->hitTarget || !graphic->IsShown() || graphic->Surface() != surface) continue;
+    if (!graphic->IsShown() || graphic->Surface() != surface) continue;
     const Camera* camera = CameraFor(*graphic, screenPoint);
     if (!camera || !camera->PixelRect().Contains(screenPoint)) continue;
     const Vec3 world = camera->ScreenToWorld({screenPoint, 0});
     if (!graphic->Covers(world)) continue;
-    const Vec3 at{Vec2(world), graphic->node().Position().z};
     found.push_back({.node = graphic->node(),
                      .graphic = graphic,
-                     .distance = at.z - camera->node().Position().z,
-                     .sortingOrder = graphic->sortingOrder,
-                     .worldPosition = at,
-                     .screenPosition = screenPoint});
+                     .distance = graphic->node().Position().z - camera->node().Position().z,
+                     .sortingOrder = graphic->sortingOrder});
   }
   std::ranges::stable_sort(found, [](const UiHit& a, const UiHit& b) {
     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
@@ -76,9 +68,7 @@ void UiPicker::Cast(Vec2 screenPoint, std::vector<UiHit>& hits) const {
   hits.insert(hits.end(), found.begin(), found.end());
 }
 
-void UiGraphic::Describe(TypeBuilder<UiGraphic>& type) {
-  type.Base<Renderer>().Field("hitTarget", &UiGraphic::hitTarget);
-}
+void UiGraphic::Describe(TypeBuilder<UiGraphic>& type) { type.Base<Renderer>(); }
 
 bool UiGraphic::IsShown() const {
   const UiSurface* surface = Surface();

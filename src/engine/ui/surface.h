@@ -17,11 +17,6 @@ class UiGraphic;
 /// once without touching its nodes.
 class UiSurface : public Component {
  public:
-  static void Describe(TypeBuilder<UiSurface>& type);
-
-  /// The camera through which its graphics are hit; when empty, the first camera that draws them.
-  Ref<Camera> camera;
-
   /// Whether this surface and every one above it are enabled and running.
   bool IsShowing() const;
 };
@@ -46,9 +41,6 @@ struct UiHit {
   /// From the camera along its view.
   float distance = 0;
   int sortingOrder = 0;
-  Vec3 worldPosition;
-  Vec3 worldNormal{0, 0, -1};
-  Vec2 screenPosition;
 };
 
 /// Makes the graphics of its node's surface hit-testable. Without it they are only drawn.
@@ -68,9 +60,6 @@ class UiPicker : public Component {
 class UiGraphic : public Renderer {
  public:
   static void Describe(TypeBuilder<UiGraphic>& type);
-
-  /// Whether a picker may find it.
-  bool hitTarget = true;
 
   UiSurface* Surface() const { return node().GetAbove<UiSurface>(); }
   /// Running, under a surface that is showing.

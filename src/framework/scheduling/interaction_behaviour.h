@@ -281,7 +281,7 @@ class InteractionBehaviour : public Component {
   void SetKinematic(bool kinematic);
   void AddReplacingEntry(UiTriggers& p_component, UiEvent p_type);
   UiTriggerEntry CreateEventEntry(UiEvent p_type);
-  /// The listener of the interface's event entries; the event is `UiEvents::Delivering`.
+  /// The listener of the interface's event entries.
   void CallFullSendWithEventData();
 
   bool _started = false;
