@@ -1,8 +1,7 @@
-#include "players/player.h"
-
 #include "levels/level01/cart.h"
 #include "levels/level01/general.h"
 #include "levels/level01/star.h"
+#include "players/player.h"
 
 namespace orlo {
 namespace {

@@ -1,7 +1,6 @@
-#include "players/player.h"
-
 #include "levels/level03/display.h"
 #include "levels/level03/general.h"
+#include "players/player.h"
 
 namespace orlo {
 namespace {

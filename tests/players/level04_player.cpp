@@ -1,7 +1,6 @@
-#include "players/player.h"
-
 #include "levels/level04/general.h"
 #include "levels/level04/planet_puzzle.h"
+#include "players/player.h"
 
 namespace orlo {
 namespace {
