@@ -27,15 +27,7 @@ void AudioManager::Describe(TypeBuilder<AudioManager>& type) {
 void AudioManager::SetInstance(AudioManager* value) { m_instance = value; }
 
 AudioManager* AudioManager::GetInstance(bool p_canCreateANewOne) {
-  if (m_instance) return m_instance.get();
-  if (AudioManager* found = World::Find<AudioManager>(Inactive::Include)) {
-    m_instance = found;
-    return found;
-  }
-  if (!p_canCreateANewOne) return nullptr;
-  AudioManager& made = Node::Create("_AudioManager").AddComponent<AudioManager>();
-  m_instance = &made;
-  return &made;
+  return World::FindOrMake(m_instance, "_AudioManager", p_canCreateANewOne);
 }
 
 void AudioManager::PlayBackgroundMusic(Clip p_sound) {

@@ -5,6 +5,8 @@ launch and the memory held.
 
     tools/bench/scenes.py [--build build] [--scenes Level_01,MainMenu]
 
+By default it times the shell's scenes and every level that the build has.
+
 It needs xvfb-run and xwd (x11-apps) for the window's figures, and leaves them out without.
 The budgets it prints beside each figure are those the game is held to.
 """
@@ -17,7 +19,7 @@ import subprocess
 import tempfile
 import time
 
-SCENES = ["Loading", "MainMenu", "LevelSelect", "Level_01", "Level_02", "Level_03", "Level_04"]
+SHELL = ["Loading", "MainMenu", "LevelSelect"]
 BUDGETS = {"tick median": 0.2, "tick p99": 1.0, "draw median": 10.0, "draw calls": 40,
            "speed": 50.0, "first picture": 0.5, "resident MiB": 200}
 
@@ -99,10 +101,18 @@ def windowed(build, scene):
         server.wait()
 
 
+def every_scene(build):
+    """The shell's scenes, then the levels whose scenes the build has, in order."""
+    folder = os.path.join(build, "content", "Scenes")
+    levels = sorted(name[:-len(".json")] for name in os.listdir(folder)
+                    if name.startswith("Level_") and name.endswith(".json"))
+    return SHELL + levels
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build", default="build")
-    parser.add_argument("--scenes", default=",".join(SCENES))
+    parser.add_argument("--scenes", help="a comma-separated list; the default is every scene")
     options = parser.parse_args()
     can_window = shutil.which("Xvfb") and shutil.which("xwd")
 
@@ -111,7 +121,8 @@ def main():
     print("| scene | " + " | ".join(columns) + " |")
     print("|---" * (len(columns) + 1) + "|")
     print("| budget | " + " | ".join(str(BUDGETS.get(c, "")) for c in columns) + " |")
-    for scene in options.scenes.split(","):
+    scenes = options.scenes.split(",") if options.scenes else every_scene(options.build)
+    for scene in scenes:
         row = headless(options.build, scene)
         if can_window:
             row.update(windowed(options.build, scene))

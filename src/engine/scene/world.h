@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/node.h"
@@ -33,6 +34,20 @@ class World {
       for (T* found : root->GetAllBelow<T>(inactive)) all.push_back(found);
     }
     return all;
+  }
+
+  /// The one `T` that `held` names, else the first in the scene, inactive ones too, else, if
+  /// `canMake`, a new one on a root of its own named `hostName`; null if none. `held` keeps it.
+  template <class T>
+  static T* FindOrMake(Ref<T>& held, std::string hostName, bool canMake) {
+    if (held) return held.get();
+    if (T* found = Find<T>(Inactive::Include)) {
+      held = found;
+      return found;
+    }
+    if (!canMake) return nullptr;
+    held = &Node::Create(std::move(hostName)).AddComponent<T>();
+    return held.get();
   }
 
   // Building trees.

@@ -116,16 +116,8 @@ void GlobalScheduler::SetInstance(GlobalScheduler* value) { m_instance = value; 
 GlobalScheduler* GlobalScheduler::GetInstance(bool p_canCreateANewOne) {
   // The host that is going takes no more calls, and no other is made meanwhile.
   if (overTime->droppingDepth > 0) return nullptr;
-  if (m_instance) return m_instance.get();
-  if (GlobalScheduler* found = World::Find<GlobalScheduler>(Inactive::Include)) {
-    m_instance = found;
-    return found;
-  }
-  if (!p_canCreateANewOne) return nullptr;
-  // A plain root: the next scene change takes it, with every call that still waits on it.
-  Node& host = Node::Create("GlobalScheduler");
-  m_instance = &host.AddComponent<GlobalScheduler>();
-  return m_instance.get();
+  // A new one is a plain root: the next scene change takes it, with every call that still waits.
+  return World::FindOrMake(m_instance, "GlobalScheduler", p_canCreateANewOne);
 }
 
 void GlobalScheduler::CallFunction(Node* p_owner, FunctionPointer p_functionPointer,
