@@ -97,8 +97,19 @@ TEST(Level05, TheConfiguratorLeavesOutTheLastPlaysRobots) {
   }
 }
 
+/// The first seed from `seed` on whose first robot has wheels.
+std::uint64_t SeedOfAWheeledRobot(std::uint64_t seed) {
+  for (;; ++seed) {
+    Hall game({.seed = seed});
+    game.WaitUntil([] { return static_cast<bool>(Hall::Level().objectToCollect); }, 40);
+    if (dynamic_cast<Level_05_Robot&>(*Hall::Level().objectToCollect)
+            .script_RobotAnimation->IsWhell())
+      return seed;
+  }
+}
+
 TEST(Level05, AWrongDropIsAMistakeAndEachPartSoundsByItsKind) {
-  Hall game;
+  Hall game({.seed = SeedOfAWheeledRobot(1)});
   ASSERT_TRUE(game.WaitUntil([] { return !PartsOnStrip().empty(); }, 40));
   Puzzle_Object& robot = *Hall::Level().objectToCollect;
   // A part dropped on the place of a part of another name.
