@@ -4,6 +4,7 @@
 
 #include "driver/driver.h"
 #include "engine/render/camera.h"
+#include "framework/core/useful_features.h"
 #include "framework/input/object_size_getter.h"
 #include "levels/common/difficulty_analysis.h"
 #include "levels/level05/battery.h"
@@ -110,10 +111,27 @@ class Hall : public Driver {
     DriveToItem();
     Tap(ToView(Item()->script_RepairLogo->node().Position()));
   }
+  /// Puts the robot at that world x as a drive would: the view moves it while it may, and the robot
+  /// moves within the view at the border. Then lets its contacts catch up.
+  void Teleport(float x) {
+    const Rect& border = Joystick().robotBorderRect;
+    const float halfView = UsefulFeatures::CameraSize().x / 2;
+    const float start = Joystick().startRobotPos.x;
+    Camera::Main()->node().SetX(
+        std::clamp(x - start, border.x + halfView, border.x + border.width - halfView));
+    Robot()->node().SetX(x);
+    Wait(0.05f);
+  }
+  /// What the robot's skeleton plays now.
+  static std::string Playing() {
+    const Playback* current = Robot()->script_RobotAnimation->selfSkeletonAnim->Current(0);
+    return current ? current->Name() : "";
+  }
   /// Until the crane has taken the repaired thing.
   void Repair() {
     RequestRepair();
     ASSERT_TRUE(WaitUntil([] { return !Item() || Item()->SelfStatus() == STATE::hide; }, 20));
+    Wait(0.05f);
   }
 };
 
