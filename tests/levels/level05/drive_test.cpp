@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/base/clock.h"
 #include "framework/core/useful_features.h"
 #include "hall.h"
 #include "media/audio_controller.h"
@@ -108,17 +109,20 @@ TEST(Level05Drive, EachRepairTakesASegmentAndTheLastBlinksOutAndEndsTheDrive) {
   Hall game;
   game.BuildAndDrive();
   Level_05_Battarey& battery = Hall::Battery();
-  const auto colour = [&](int i) { return battery.list_BattareySegment[i]->selfSprite->color; };
-  ASSERT_EQ(battery.GetSegmentCount(), 3);
-  EXPECT_EQ(colour(2), (Color{0, 1, 0, 1}));
-
-  game.Repair();
-  ASSERT_EQ(battery.GetSegmentCount(), 2);
-  EXPECT_EQ(colour(0), (Color{1, 1, 0, 1}));
-  EXPECT_EQ(game.Heard("Common_Success"), 1);
-  game.Repair();
-  ASSERT_EQ(battery.GetSegmentCount(), 1);
-  EXPECT_EQ(colour(0), (Color{1, 0, 0, 1}));
+  const int charges = battery.GetSegmentCount();
+  ASSERT_GE(charges, 3);
+  const auto colour = [&] { return battery.list_BattareySegment.front()->selfSprite->color; };
+  EXPECT_EQ(colour(), (Color{0, 1, 0, 1}));
+  for (int left = charges - 1; left >= 1; --left) {
+    SCOPED_TRACE(left);
+    game.Repair();
+    ASSERT_EQ(battery.GetSegmentCount(), left);
+    const Color wanted = left >= 3   ? Color{0, 1, 0, 1}
+                         : left == 2 ? Color{1, 1, 0, 1}
+                                     : Color{1, 0, 0, 1};
+    EXPECT_EQ(colour(), wanted);
+  }
+  EXPECT_EQ(game.Heard("Common_Success"), charges - 1);
 
   game.Repair();
   game.TakeEvents();
@@ -138,14 +142,13 @@ TEST(Level05Drive, AThingLeftUnrepairedCostsASegmentEveryTwentySeconds) {
   Hall game;
   game.BuildAndDrive();
   game.WaitForItem();
-  for (int left : {2, 1}) {
-    game.Wait(19.8f);
-    EXPECT_EQ(Hall::Battery().GetSegmentCount(), left + 1);
-    game.Wait(0.3f);
-    EXPECT_EQ(Hall::Battery().GetSegmentCount(), left);
+  double since = Clock::Scaled();
+  for (int left = Hall::Battery().GetSegmentCount() - 1; left >= 0; --left) {
+    ASSERT_TRUE(game.WaitUntil([&] { return Hall::Battery().GetSegmentCount() == left; }, 25));
+    EXPECT_NEAR(Clock::Scaled() - since, 20, 0.05);
+    since = Clock::Scaled();
   }
-  game.Wait(20);
-  game.Wait(3.2f);
+  game.Wait(3.1f);
   EXPECT_TRUE(Hall::Panel().IsDriveEnding());
   EXPECT_TRUE(game.WaitUntil([] { return Hall::Round() == 1; }, 30));
   EXPECT_EQ(game.LoopsSounding(), std::vector<std::string>());
@@ -192,9 +195,13 @@ TEST(Level05Drive, TheSignRemindsEveryFewSecondsUntilTheRobotLeaves) {
   Hall game;
   game.BuildAndDrive();
   game.WaitForItem();
-  game.TakeEvents();
-  game.Teleport(Hall::Item()->node().Position().x);
+  const float x = Hall::Item()->node().Position().x;
   Level_05_RepairLogo& sign = *Hall::Item()->script_RepairLogo;
+  game.Teleport(x > 0 ? x - 700 : x + 700);
+  ASSERT_FALSE(sign.IsShow());
+  game.Wait(1);
+  game.TakeEvents();
+  game.Teleport(x);
   ASSERT_TRUE(sign.IsShow());
   int ticks = 3;  // Since it showed.
   for (; sign.selfSprite->color.a < 1 && ticks < 120; ++ticks) game.Tick();

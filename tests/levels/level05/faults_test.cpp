@@ -133,7 +133,7 @@ TEST(Level05Faults, ADoorTappedWhileTheBatteryBlinksEndsTheDriveOnce) {
   Hall game;
   game.BuildAndDrive();
   Level_05_Battarey& battery = Hall::Battery();
-  for (int use = 0; use < 3; ++use) battery.DecreaseBattarey();
+  while (battery.GetSegmentCount() > 0) battery.DecreaseBattarey();
   Level_05_Door& door = DoorOn(-1);
   game.Teleport(SensorX(door) + 100);
   game.TakeEvents();

@@ -103,7 +103,14 @@ class Hall : public Driver {
   void DriveToItem() {
     WaitForItem();
     Level_05_RepairLogo& sign = *Item()->script_RepairLogo;
-    ASSERT_TRUE(DriveUntil(Toward(Item()->node().Position().x), [&] { return sign.IsShow(); }));
+    // Well inside its area, not at the edge that a turn of the robot crosses.
+    const float x = Item()->node().Position().x;
+    const auto isThere = [&] {
+      return sign.IsShow() && std::abs(Robot()->node().Position().x - x) < 300;
+    };
+    ASSERT_TRUE(DriveUntil(Toward(x), isThere))
+        << "robot " << Robot()->node().Position().x << " thing " << Item()->node().Position().x
+        << " view " << CameraX() << " charges " << Battery().GetSegmentCount();
     Wait(0.4f);
   }
   /// Drives to the thing and asks for its repair.
@@ -130,7 +137,10 @@ class Hall : public Driver {
   /// Until the crane has taken the repaired thing.
   void Repair() {
     RequestRepair();
-    ASSERT_TRUE(WaitUntil([] { return !Item() || Item()->SelfStatus() == STATE::hide; }, 20));
+    ASSERT_TRUE(WaitUntil([] { return !Item() || Item()->SelfStatus() == STATE::hide; }, 20))
+        << "robot " << Robot()->node().Position().x << " thing " << Item()->node().Position().x
+        << " view " << CameraX() << " state " << static_cast<int>(Item()->SelfStatus()) << " "
+        << Playing();
     Wait(0.05f);
   }
 };

@@ -144,7 +144,7 @@ TEST(Level05, AfterTheFirstDriveTheNextRobotComesAtOnceAndTheLastWaitsForTheTabl
   Hall game;
   game.BuildAndDrive();
   game.TakeEvents();
-  for (int repair = 0; repair < 3; ++repair) game.Repair();
+  while (Hall::Battery().GetSegmentCount() > 0) game.Repair();
   ASSERT_TRUE(game.WaitUntil([] { return Hall::Round() == 1; }, 60));
   EXPECT_EQ(game.Heard("WellDone"), 0) << "the first drive ends without praise";
   ASSERT_TRUE(game.WaitUntil([] { return !PartsOnStrip().empty(); }, 5));
