@@ -190,12 +190,10 @@ TEST(RigidBodyTest, FruitComesToRestInsideAConcaveBucketUntilThatTurnsTrigger) {
 
 TEST(RigidBodyTest, BodiesShareMomentumByMassAndSurviveOddShapes) {
   Stage stage;
-  stage.Load(R"([
-    {"name": "Heavy", "RigidBody": {"mass": 3, "velocity": [200, 0], "gravityScale": 0},
-     "CircleCollider": {"radius": 10}},
-    {"name": "Light", "position": [150, 0], "RigidBody": {"gravityScale": 0},
-     "CircleCollider": {"radius": 90}},
-    {"name": "Odd", "position": [0, 500], "RigidBody": {"mass": 0, "gravityScale": 0},
+  stage.Load(R"([{"name": "Space", "PhysicsSettings": {"gravity": 0}},
+    {"name": "Heavy", "RigidBody": {"mass": 3, "velocity": [200, 0]}, "CircleCollider": {"radius": 10}},
+    {"name": "Light", "position": [150, 0], "RigidBody": {}, "CircleCollider": {"radius": 90}},
+    {"name": "Odd", "position": [0, 500], "RigidBody": {"mass": 0},
      "CircleCollider": {"radius": 0.01, "offset": [9000, 0]},
      "BoxCollider": {"size": [50, 0]}, "PolygonCollider": {}}])");
   stage.Wait(1);
@@ -203,6 +201,45 @@ TEST(RigidBodyTest, BodiesShareMomentumByMassAndSurviveOddShapes) {
   DestroyNow(stage["Heavy"]);
   stage.Wait(0.1f);
   EXPECT_THAT(stage.Faults(), IsEmpty());
+}
+
+TEST(RigidBodyTest, ASceneInMetresSetsItsOwnScaleAndGravity) {
+  Stage stage;
+  stage.Load(R"([{"name": "Lab", "PhysicsSettings": {"unitsPerMetre": 1, "gravity": [0, -9.81]}},
+    {"name": "Floor", "BoxCollider": {"size": [10, 1]}},
+    {"name": "Pebble", "position": [0, 2], "RigidBody": {}, "CircleCollider": {"radius": 0.05}}])");
+  stage.Wait(0.3f);
+  EXPECT_NEAR(stage["Pebble"].Position().y, 2 - 9.81 * 0.3 * 0.3 / 2, 0.03) << "a real fall";
+  stage.Wait(2);
+  // At 100 units a metre the solver's skin alone would hold it a unit above the floor.
+  EXPECT_NEAR(stage["Pebble"].Position().y, 0.55, 0.01);
+  EXPECT_THAT(stage.Faults(), IsEmpty());
+}
+
+TEST(RigidBodyTest, AScaleThatIsNoNumberAboveZeroIsRefusedAndTheDefaultHolds) {
+  Stage stage;
+  stage.Load(R"([{"name": "Lab", "PhysicsSettings": {"unitsPerMetre": 0}},
+    {"name": "Ball", "RigidBody": {"gravityScale": 100}, "CircleCollider": {"radius": 10}}])");
+  stage.Wait(0.5f);
+  EXPECT_THAT(stage.Faults(), ElementsAre(testing::HasSubstr("/Lab: unitsPerMetre")));
+  EXPECT_NEAR(stage["Ball"].Position().y, -981 * 0.5 * 0.5 / 2, 5);
+}
+
+TEST(RigidBodyTest, AFrozenBodyKeepsItsAngleWhateverPushesIt) {
+  Stage stage;
+  stage.Load(R"([{"name": "Bug", "RigidBody": {"gravityScale": 0, "angularVelocity": 90,
+    "isRotationFrozen": true}, "BoxCollider": {"size": 20}}])");
+  RigidBody& bug = stage.Get<RigidBody>("Bug");
+  for (int i = 0; i < 30; ++i) {
+    bug.AddForce({0, 500}, {10, 0});
+    stage.Tick();
+  }
+  EXPECT_EQ(stage["Bug"].Angle(), 0);
+  EXPECT_GT(stage["Bug"].Position().y, 0);
+  bug.isRotationFrozen = false;
+  bug.angularVelocity = 90;
+  stage.Wait(0.5f);
+  EXPECT_NEAR(stage["Bug"].Angle(), 45, 1);
 }
 
 TEST(RigidBodyTest, APlanetOnARubberBandStaysWhileHeldAndThenSwingsHome) {

@@ -80,6 +80,18 @@ TEST_F(SkeletonTest, OneLongStepMissesNothing) {
   EXPECT_FLOAT_EQ(doll->Current(0)->time, 0.25f);
 }
 
+TEST_F(SkeletonTest, ThePlayingEntryCanBeSlowedAndAnAnimationsLengthIsKnownByName) {
+  EXPECT_FLOAT_EQ(doll->DurationOf("Raise"), 0.5f);
+  doll->Play(0, "Walk", kLoop);
+  doll->Queue(0, "Raise");
+  stage.Wait(0.5f);
+  doll->SetTrackTimeScale(0, 0.25f);
+  EXPECT_THAT(HeardAfter(1.25f), ElementsAre("+Walk", "Left", "Right"));
+  EXPECT_NEAR(doll->Current(0)->time, 0.8125f, 0.01f);
+  EXPECT_THAT(HeardAfter(1), ElementsAre("-Walk", "+Raise"));
+  EXPECT_NEAR(doll->Current(0)->time, 0.25f, 0.01f) << "what follows keeps its own pace";
+}
+
 TEST_F(SkeletonTest, WhatIsReplacedNeverCompletesAndItsPoseMeltsAway) {
   doll->Play(0, "Walk");
   doll->Queue(0, "Conjure");

@@ -13,7 +13,8 @@ void RigidBody::Describe(TypeBuilder<RigidBody>& type) {
       .Field("mass", &RigidBody::mass)
       .Field("drag", &RigidBody::drag)
       .Field("angularDrag", &RigidBody::angularDrag)
-      .Field("gravityScale", &RigidBody::gravityScale);
+      .Field("gravityScale", &RigidBody::gravityScale)
+      .Field("isRotationFrozen", &RigidBody::isRotationFrozen);
 }
 
 void RigidBody::SetType(BodyType type) {

@@ -28,8 +28,9 @@ class RigidBody : public Component {
   /// The share of its speed that it loses in a second, roughly.
   float drag = 0;
   float angularDrag = 0.05f;
-  /// Multiplies gravity; 100 looks like a real fall.
+  /// Multiplies the scene's gravity; at the default settings 100 looks like a real fall.
   float gravityScale = 1;
+  bool isRotationFrozen = false;
 
   BodyType Type() const { return type_; }
   /// A change drops the forces that wait for the next step; a static body also stops.

@@ -195,6 +195,7 @@ class Simulation::Proxy {
 
   void PushMotion(RigidBody& source) {
     body_->SetType(ToSolver(source.Type()));
+    body_->SetFixedRotation(source.isRotationFrozen);
 
     const b2MassData mass = spread_.Weighing(std::max(source.mass, kLeastMass));
     body_->SetMassData(&mass);
@@ -203,7 +204,7 @@ class Simulation::Proxy {
     const Vec2 velocity =
         destination ? (*destination - Vec2(pose_)) / Clock::kTick : source.velocity;
     body_->SetLinearVelocity(ToSolver(velocity / scale_));
-    body_->SetAngularVelocity(Radians(source.angularVelocity));
+    body_->SetAngularVelocity(source.isRotationFrozen ? 0 : Radians(source.angularVelocity));
     body_->SetAngularDamping(source.angularDrag);
     body_->SetLinearDamping(destination ? 0 : source.drag);
     body_->SetGravityScale(destination ? 0 : source.gravityScale);
