@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/animation/skeleton.h"
 #include "engine/base/clock.h"
 #include "engine/physics/contact_listener.h"
 #include "engine/physics/picking.h"
@@ -138,6 +139,33 @@ TEST_F(TriggerTest, AHandlerMayDestroyWhatItMeets) {
   EXPECT_THAT(stage.Faults(), IsEmpty());
 }
 
+TEST(BoneTriggerTest, ALampsLightFeelsAFruitOnABoneEveryStepUntilItIsSwitchedOff) {
+  Stage stage;
+  stage.Load(R"([
+    {"name": "Plant", "Skeleton": {"rig": "Test_Doll"}, "children": [
+      {"name": "Fruit", "BoneLink": {"bone": "hand"}, "CircleCollider": {"radius": 10, "isTrigger": true}}]},
+    {"name": "Lamp", "PolygonCollider": {"points": [[20, 300], [-60, 150], [100, 150]], "isTrigger": true}},
+    {"name": "Loose", "position": [-300, 0], "CircleCollider": {"radius": 10, "isTrigger": true}}])");
+  Witness& light = stage["Lamp"].AddComponent<Witness>();
+  stage.Wait(0.25f);
+  EXPECT_THAT(light.Take(), IsEmpty());
+
+  stage.Get<Skeleton>("Plant").Play(0, "Raise");
+  stage.Wait(0.6f);
+  EXPECT_THAT(light.Take(), ElementsAre("enter Fruit")) << "the bone carried it into the light";
+  light.stays = 0;
+  stage.Wait(10 * Clock::kTick);
+  EXPECT_EQ(light.stays, 10);
+
+  stage.Get<Collider>("Lamp").SetEnabled(false);
+  stage.Tick();
+  EXPECT_THAT(light.Take(), ElementsAre("exit Fruit"));
+  stage["Loose"].SetXY({20, 200});
+  stage.Get<Collider>("Lamp").SetEnabled(true);
+  stage.Tick();
+  EXPECT_THAT(light.Take(), ElementsAre("enter Fruit", "enter Loose"));
+}
+
 TEST(RigidBodyTest, MovesInWorldUnitsAndDegreesEvenWithoutAShape) {
   Stage stage;
   stage.Load(R"([{"name": "Sky", "position": [10, 0, 3], "scale": 2, "children": [
@@ -240,6 +268,58 @@ TEST(RigidBodyTest, AFrozenBodyKeepsItsAngleWhateverPushesIt) {
   bug.angularVelocity = 90;
   stage.Wait(0.5f);
   EXPECT_NEAR(stage["Bug"].Angle(), 45, 1);
+}
+
+TEST(RigidBodyTest, APickedFruitGetsABodyFollowsTheFingerAtOnceAndFallsWithASpin) {
+  Stage stage;
+  stage.Load(R"([
+    {"name": "Wall", "position": [200, 0], "BoxCollider": {"size": [20, 400]}},
+    {"name": "Floor", "position": [0, -300], "BoxCollider": {"size": [2000, 20]}},
+    {"name": "Fruit", "children": [
+      {"name": "Top", "position": [0, 10], "CircleCollider": {"radius": 20, "isTrigger": true}},
+      {"name": "Bottom", "position": [0, -10], "CircleCollider": {"radius": 20, "isTrigger": true}}]}])");
+  Node& fruit = stage["Fruit"];
+  Witness& witness = fruit.AddComponent<Witness>();
+  stage.Wait(0.5f);
+  EXPECT_EQ(fruit.Position(), Vec3(0)) << "no body, no fall";
+  witness.Take();
+
+  for (Collider* circle : fruit.GetAllBelow<Collider>()) circle->isTrigger = false;
+  RigidBody& body = fruit.AddComponent<RigidBody>();
+  body.gravityScale = 0;
+  body.isRotationFrozen = true;
+  for (float x = 20; x <= 300; x += 20) {
+    body.MoveTo({x, 0});
+    EXPECT_EQ(fruit.Position().x, x) << "shown where the finger is, before any step";
+    stage.Tick();
+  }
+  EXPECT_NEAR(fruit.Position().x, 170, 1) << "held back by the wall";
+  EXPECT_EQ(fruit.Angle(), 0);
+  EXPECT_THAT(witness.Take(), ElementsAre("exit Bottom", "exit Top", "hit Wall", "hit Wall"))
+      << "the circles stop overlapping as triggers, and each meets the wall";
+
+  body.MoveTo({0, 0});
+  stage.Tick();
+  body.isRotationFrozen = false;
+  body.gravityScale = 100;
+  body.angularVelocity = 120;
+  body.drag = 1;
+  body.velocity = {-600, 0};
+  stage.Wait(0.5f);
+  EXPECT_LT(fruit.Position().x, -100);
+  EXPECT_LT(fruit.Position().y, -50);
+  EXPECT_GT(fruit.Angle(), 20);
+
+  // A kinematic body stands still with no velocity of its own, and falls on when let go.
+  body.velocity = {};
+  body.SetKinematic(true);
+  const Vec3 held = fruit.Position();
+  stage.Wait(0.5f);
+  EXPECT_EQ(fruit.Position(), held);
+  body.SetKinematic(false);
+  stage.Wait(2);
+  EXPECT_NEAR(fruit.Position().y, -265, 6) << "it lies on the floor";
+  EXPECT_THAT(witness.Take(), testing::Contains("hit Floor"));
 }
 
 TEST(RigidBodyTest, APlanetOnARubberBandStaysWhileHeldAndThenSwingsHome) {

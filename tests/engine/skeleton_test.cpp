@@ -219,6 +219,27 @@ TEST_F(SkeletonTest, DrawsItsSkinItsAlphaAndNoRemovedPart) {
   EXPECT_NEAR(colorAt(20, 190).r, 0.5f, 0.01f);
 }
 
+TEST_F(SkeletonTest, ADrivenBoneOfScaleZeroHidesWhatHangsOnIt) {
+  const auto colorAt = [&](float x, float y) { return Stage::ColorAt(stage.Shot(), {x, y}); };
+  doll->SetMainTexture(Texture::Load("Images/Atlas/Test_Pictures"));
+  doll->ShowPart("ball");
+  EXPECT_EQ(colorAt(110, 100), kWhite);
+
+  // A picked fruit: the skeleton's own picture of it goes while the fruit itself is carried off.
+  Node& hand = stage["Doll/Hand"];
+  hand.Get<BoneLink>()->drivesBone = true;
+  hand.SetLocalScale(Vec3(0));
+  stage.Tick();
+  EXPECT_EQ(colorAt(110, 100), kBlack);
+  EXPECT_EQ(colorAt(90, 100), kBlue) << "the bone above keeps its picture";
+  EXPECT_THAT(doll->BonePosition("ball"), IsAt(100, 100));
+  EXPECT_THAT(stage.Faults(), IsEmpty());
+
+  hand.SetLocalScale(Vec3(1));
+  stage.Tick();
+  EXPECT_EQ(colorAt(110, 100), kWhite);
+}
+
 TEST_F(SkeletonTest, ObeysCallsMadeBeforeItWasEverActive) {
   stage.Load(R"([{"name": "Late", "active": false,
                   "Skeleton": {"rig": "Test_Doll", "animation": "Walk"}}])");

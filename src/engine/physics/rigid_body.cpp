@@ -34,6 +34,11 @@ void RigidBody::AddForce(Vec2 force, Vec2 worldPoint) {
   torque_ += Cross(worldPoint - Vec2(node().Position()), force);
 }
 
+void RigidBody::MoveTo(Vec2 worldPosition) {
+  destination_ = worldPosition;
+  node().SetXY(worldPosition);
+}
+
 void RigidBody::OnCreate() { Roster<RigidBody>::Add(*this); }
 
 void RigidBody::OnDisable() {
