@@ -322,6 +322,56 @@ TEST(RigidBodyTest, APickedFruitGetsABodyFollowsTheFingerAtOnceAndFallsWithASpin
   EXPECT_THAT(witness.Take(), testing::Contains("hit Floor"));
 }
 
+/// What a block of the block kit hears: every touch, whether the other side has a body, and where.
+struct Impacts : Component, ContactListener {
+  struct Touch {
+    std::string what;
+    bool hasBody;
+    std::vector<Vec2> points;
+  };
+  void OnCollisionEnter(Collider& other, std::span<const Vec2> points) override {
+    touches.push_back(
+        {"begin " + other.node().name, other.Body() != nullptr, {points.begin(), points.end()}});
+  }
+  void OnCollisionStay(Collider& other, std::span<const Vec2> points) override {
+    touches.push_back(
+        {"stay " + other.node().name, other.Body() != nullptr, {points.begin(), points.end()}});
+  }
+  std::vector<Touch> touches;
+};
+
+TEST(RigidBodyTest, ABlockHearsWhereItIsHitEveryStepAndWhetherByABody) {
+  Stage stage;
+  stage.Load(R"([{"name": "Lab", "PhysicsSettings": {"unitsPerMetre": 1, "gravity": [0, -9.81]}},
+    {"name": "Ground", "BoxCollider": {"size": [10, 1]}},
+    {"name": "Wood", "position": [0, 1], "RigidBody": {}, "BoxCollider": {"size": 0.5}},
+    {"name": "Stone", "position": [0.1, 3], "active": false, "RigidBody": {}, "BoxCollider": {"size": 0.2}}])");
+  Impacts& wood = stage["Wood"].AddComponent<Impacts>();
+  stage.Wait(1);
+  ASSERT_FALSE(wood.touches.empty());
+  EXPECT_EQ(wood.touches.front().what, "begin Ground");
+  EXPECT_FALSE(wood.touches.front().hasBody) << "the ground is a fixed obstacle";
+  ASSERT_EQ(wood.touches.front().points.size(), 2u);
+  for (const Vec2& point : wood.touches.front().points) {
+    EXPECT_NEAR(point.y, 0.5, 0.02);
+    EXPECT_NEAR(std::abs(point.x), 0.25, 0.02);
+  }
+  wood.touches.clear();
+  stage.Wait(10 * Clock::kTick);
+  ASSERT_EQ(wood.touches.size(), 10u) << "once a physics step while it rests";
+  EXPECT_EQ(wood.touches.back().what, "stay Ground");
+  EXPECT_EQ(wood.touches.back().points.size(), 2u);
+
+  wood.touches.clear();
+  stage["Stone"].SetActive(true);
+  stage.WaitUntil(
+      [&] { return wood.touches.size() > 1 && wood.touches.back().what == "begin Stone"; }, 2);
+  const Impacts::Touch& hit = wood.touches.back();
+  EXPECT_TRUE(hit.hasBody);
+  ASSERT_FALSE(hit.points.empty());
+  EXPECT_NEAR(hit.points.front().y, 1, 0.02) << "on the wood's top";
+}
+
 TEST(RigidBodyTest, APlanetOnARubberBandStaysWhileHeldAndThenSwingsHome) {
   Stage stage;
   stage.Load(R"([{"name": "Hook"},
