@@ -59,7 +59,7 @@ class KeySaveStruct : public Serializable {
 /// "baseKeySer.txt", prepared with the app, and the user's "keySer.sav", which shows every base
 /// value that it does not hold itself. Each is first looked for as a packaged text resource.
 /// Every write saves the whole user store 0.2 s later, or at once when there is no host for
-/// delayed calls; a save still waiting is written before a scene change or exit takes it.
+/// delayed calls; a save still waiting is written when a scene change or exit takes the host.
 ///
 ///     KeySerializer::SetString("UID_TARGET_DEVICE_KEYNAME", id);
 ///     const std::string name = KeySerializer::GetBaseString("K_APP_NAME_KEY");
@@ -160,6 +160,9 @@ class KeySerializer {
   /// In 0.2 s through the delayed calls' host when there is one, else at once.
   static void CallSave();
   static void CallSaveToBase();
+  /// Writes at once what a delayed save still waits to write; for the host of the delayed calls,
+  /// which drops its calls when it goes.
+  static void WritePendingSaves();
 
   /// A value that is a `T`, or a container read without a class that makes one.
   template <class T>
