@@ -73,6 +73,22 @@ TEST_F(DeferredDestruction, AWaitCountsRealTimeUnlessAskedForGameTime) {
   EXPECT_EQ(Markers(), 0);
 }
 
+TEST_F(DeferredDestruction, AWaitEndsOnTheTickItsTimeRunsOut) {
+  // Sums of ticks miss round figures by a hair; the wait still ends on the tick it reaches its
+  // time, whatever the time.
+  for (const float seconds : {0.1f, 0.2f, 0.3f, 0.7f, 1.1f, 1.3f}) {
+    stage.Load(R"([{"name": "Box"}])");
+    Ref<Node> box = &stage["Box"];
+    VeskUtils::Destroy(Ref<Object>(box), seconds, true, false);
+    int ticks = 0;
+    while (box && ticks < 200) {
+      stage.Tick();
+      ++ticks;
+    }
+    EXPECT_EQ(ticks, static_cast<int>(std::lround(seconds * Clock::kTicksPerSecond))) << seconds;
+  }
+}
+
 TEST_F(DeferredDestruction, AMarkCanBeRemovedAndTheNodeComesBack) {
   const Ref<Node> box = &stage["Box"];
   VeskUtils::Destroy(Ref<Object>(box), 1, true, false);
