@@ -37,12 +37,11 @@ void Set(D& dictionary, const std::string& key, const V& value) {
   dictionary.AddReplacing(key, value);
 }
 
-/// Several pairs of a key may come from an old file; every one of them goes.
+/// As the dictionary removes: the first pair of the key. Pairs of the same key that an old file
+/// held after it stay.
 template <class D>
 bool Remove(D& dictionary, const std::string& key) {
-  bool removed = false;
-  while (dictionary.RemoveByKey(key)) removed = true;
-  return removed;
+  return dictionary.RemoveByKey(key);
 }
 
 template <class D>
