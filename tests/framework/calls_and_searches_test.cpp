@@ -195,7 +195,7 @@ TEST_F(CallsAndSearches, RandomDrawsAndIdentifiers) {
   EXPECT_EQ(VeskUtils::GenerateMd5Hash("é"), VeskUtils::GenerateMd5Hash("?"));
 }
 
-TEST(RandomNumbers, TheDeviceKeepsItsIdentifierAcrossRunsAndAMissingNameStaysMissing) {
+TEST(RandomNumbers, TheDeviceKeepsItsIdentifierAcrossRuns) {
   TemporaryFolder data;
   std::string first;
   {
@@ -205,14 +205,41 @@ TEST(RandomNumbers, TheDeviceKeepsItsIdentifierAcrossRunsAndAMissingNameStaysMis
     EXPECT_EQ(first.find_first_not_of("0123456789", Device::PlatformName().size() + 1),
               std::string::npos);
     EXPECT_EQ(VeskUtils::GetTargetDeviceUID(), first);
-    stage.Wait(0.5f);
-    EXPECT_EQ(VeskUtils::GetAppName(false), "");
-    KeySerializer::SetBaseString(VeskUtils::APP_NAME_KEY, "Orlo");
-    EXPECT_EQ(VeskUtils::GetAppName(true), "");
-    EXPECT_EQ(VeskUtils::GetAppIcon("Images/Nowhere"), nullptr);
   }
   Stage later({.dataFolder = data.path()});
   EXPECT_EQ(VeskUtils::GetTargetDeviceUID(), first);
+}
+
+TEST(RandomNumbers, TheAppsNameIsMissingOnlyOnceItWasLookedFor) {
+  TemporaryFolder data;
+  {
+    Stage stage({.dataFolder = data.path()});
+    // Not allowed to read the store, it looks nowhere, and so marks nothing missing.
+    EXPECT_EQ(VeskUtils::GetAppName(false), "");
+    EXPECT_EQ(VeskUtils::GetAppName(true), "");
+    KeySerializer::SetBaseString(VeskUtils::APP_NAME_KEY, "Orlo");
+    EXPECT_EQ(VeskUtils::GetAppName(true), "");  // missing, for the rest of the run
+  }
+  Stage later({.dataFolder = data.path()});
+  EXPECT_EQ(VeskUtils::GetAppName(false), "");
+  EXPECT_EQ(VeskUtils::GetAppName(true), "Orlo");
+  EXPECT_EQ(VeskUtils::GetAppName(false), "");
+  EXPECT_EQ(VeskUtils::GetAppName(true), "Orlo");
+}
+
+TEST(RandomNumbers, TheAppsIconFallsBackToItsOwnPicture) {
+  {
+    Stage stage;
+    const TexturePtr icon = VeskUtils::GetAppIcon("Images/Nowhere");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->Width(), 256);
+    EXPECT_EQ(VeskUtils::GetAppIcon("Images/Bg/Test_Sky"), Texture::Load("Images/Bg/Test_Sky"));
+  }
+  // Where the content has no icon, it is not looked for again.
+  TemporaryFolder empty;
+  Stage bare({.contentFolder = empty.path()});
+  EXPECT_EQ(VeskUtils::GetAppIcon("Images/Nowhere"), nullptr);
+  EXPECT_EQ(VeskUtils::GetAppIcon(""), nullptr);
 }
 
 TEST(RandomNumbers, ASeedAndAScriptStillGiveTheSameDraws) {
