@@ -7,6 +7,7 @@
 
 #include "engine/scene/scenes.h"
 #include "framework/scheduling/global_scheduler.h"
+#include "support/file_size_limit.h"
 #include "support/stage.h"
 #include "support/temporary_folder.h"
 
@@ -197,6 +198,23 @@ TEST_F(KeyStore, ASaveThatCannotWriteAnswersFalse) {
   EXPECT_FALSE(KeySerializer::Save());
   KeySerializer::SetInt("a", 1);
   EXPECT_EQ(KeySerializer::GetInt("a"), 1);
+}
+
+TEST_F(KeyStore, ASaveThatFailsMidwayLeavesTheLastOneWhole) {
+  KeySerializer::SetInt("a", 1);
+  ASSERT_EQ(StoredInt("a"), 1);
+  GlobalScheduler::Instance();  // the writes now wait to be saved
+  KeySerializer::SetString("long", std::string(4096, 'x'));
+  KeySerializer::SetInt("a", 2);
+  {
+    const FileSizeLimit limit(std::filesystem::file_size(UserFile()) + 16);
+    EXPECT_FALSE(KeySerializer::Save());
+  }
+  EXPECT_EQ(StoredInt("a"), 1);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data.path()), {}), 1);
+  KeySerializer::Load();
+  EXPECT_EQ(KeySerializer::GetInt("a"), 1);
+  EXPECT_FALSE(KeySerializer::ContainsStringKey("long"));
 }
 
 }  // namespace
