@@ -174,6 +174,19 @@ TEST_F(DeferredDestruction, LookupsSkipWhatIsMarked) {
   EXPECT_THAT(
       SceneObjectExtension::GetNonMarkedComponentsInParent<Part>(lid.get(), false, true, false),
       ElementsAre(lidPart, own[0], own[1]));
+  // From a component, its node is searched.
+  EXPECT_EQ(
+      SceneObjectExtension::GetNonMarkedComponentInChildren<Part>(own[1], false, false, false),
+      lidPart);
+  EXPECT_EQ(SceneObjectExtension::GetNonMarkedComponentInChildren<Part>(own[1], false, false, true),
+            nullptr);
+  EXPECT_EQ(SceneObjectExtension::GetNonMarkedComponentInParent<Part>(lidPart, false, false, false),
+            own[0]);
+  EXPECT_EQ(SceneObjectExtension::GetNonMarkedComponentInParent<Part>(lidPart, false, true, false),
+            lidPart);
+  EXPECT_EQ(SceneObjectExtension::GetNonMarkedComponentInParent<Part>(
+                static_cast<const Component*>(nullptr), true, true, false),
+            nullptr);
 
   box->SetActive(false);
   EXPECT_THAT(
