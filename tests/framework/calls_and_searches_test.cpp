@@ -163,7 +163,7 @@ TEST_F(CallsAndSearches, ComponentsAreCopiedByTheirDescribedFields) {
 
 TEST_F(CallsAndSearches, TemplatesAreToldApartFromTheScene) {
   stage.AddResource("Templates/Framework_Crate.json", R"({"name": "Crate", "tag": "wood",
-                    "Listener": {}})");
+                    "Listener": {}, "children": [{"name": "Lid", "Listener": {}}]})");
   stage.AddResource("Templates/Framework_Broken.json", R"({"name": "Broken", "Nope": {}})");
   const std::vector<Node*> found = VeskUtils::FindAllTemplatesAtFolder("Templates", "wood");
   EXPECT_THAT(Names(found), testing::Not(testing::Contains("Crate")));
@@ -175,11 +175,31 @@ TEST_F(CallsAndSearches, TemplatesAreToldApartFromTheScene) {
         VeskUtils::TemplateSearchMethodEnum::Full}) {
     EXPECT_FALSE(VeskUtils::IsTemplate(&stage["Root"], method));
   }
-  EXPECT_THAT(VeskUtils::FindAllResourcesComponentsOfType<Listener>(),
-              testing::Contains(crate.Get<Listener>()));
+  // Every node of a loaded template, none of the scene, and each component once.
+  Node* lid = const_cast<Node&>(crate).Find("Lid");
+  ASSERT_NE(lid, nullptr);
+  const std::vector<Node*> templates = VeskUtils::FindAllTemplates();
+  EXPECT_THAT(templates, testing::Contains(lid));
+  EXPECT_THAT(templates, testing::Not(testing::Contains(&stage["Root"])));
+  const std::vector<Listener*> listeners = VeskUtils::FindAllResourcesComponentsOfType<Listener>();
+  EXPECT_EQ(std::ranges::count(listeners, crate.Get<Listener>()), 1);
+  EXPECT_EQ(std::ranges::count(listeners, lid->Get<Listener>()), 1);
   Node* copy = VeskUtils::Instantiate(&crate, false);
   ASSERT_NE(copy, nullptr);
   EXPECT_FALSE(VeskUtils::IsTemplate(copy, VeskUtils::TemplateSearchMethodEnum::Quick));
+}
+
+TEST_F(CallsAndSearches, ATemplateNameIsFreeWhenNoTemplateOfTheFolderHasIt) {
+  stage.AddResource("Templates/Framework_Crate.json", R"({"name": "Crate"})");
+  stage.AddResource("Templates/Framework_Crate(1).json", R"({"name": "Crate"})");
+  stage.AddResource("Templates/Blocks/Wood.json", R"({"name": "Wood"})");
+  EXPECT_EQ(VeskUtils::GetPossibleTemplateNameInFolder("", "Framework_Crate"),
+            "Framework_Crate(2)");
+  EXPECT_EQ(VeskUtils::GetPossibleTemplateNameInFolder("", "Fresh"), "Fresh");
+  EXPECT_EQ(VeskUtils::GetPossibleTemplateNameInFolder("Blocks", "Wood"), "Wood(1)");
+  EXPECT_EQ(VeskUtils::GetPossibleTemplateNameInFolder("Templates/Blocks/", "Wood"), "Wood(1)");
+  EXPECT_EQ(VeskUtils::GetPossibleTemplateNameInFolder("Blocks", "Framework_Crate"),
+            "Framework_Crate");
 }
 
 TEST_F(CallsAndSearches, RandomDrawsAndIdentifiers) {
