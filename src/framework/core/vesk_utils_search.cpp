@@ -1,7 +1,6 @@
 // Searches of the scene and of the templates.
 
 #include <deque>
-#include <filesystem>
 
 #include <fmt/core.h>
 
