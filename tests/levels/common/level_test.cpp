@@ -112,10 +112,20 @@ TEST_F(Level, BackIsIgnoredDuringTheFadeThenLeavesWithoutStartingARound) {
 TEST_F(Level, BackAtTheEndOfTheCelebrationStillLeadsToTheLevelSelect) {
   Begin();
   level->OnGameComplete();
-  game.Wait(7.2f);
+  game.Wait(6.8f);
   game.Press(Key::Escape);
   SecondsUntil(IsLoading);
   EXPECT_EQ(*Loading_General::loadingScene, GAME_LIST::SelectGame);
+}
+
+TEST_F(Level, BackWhileTheScreenDarkensForTheNextLevelLetsThatFadeEnd) {
+  // A fade does not call off the one before it: the darkening that began first ends first.
+  Begin();
+  level->OnGameComplete();
+  game.Wait(7.2f);
+  game.Press(Key::Escape);
+  SecondsUntil(IsLoading);
+  EXPECT_EQ(*Loading_General::loadingScene, GAME_LIST::Level_02);
 }
 
 TEST_F(Level, AWinOnTheWayOutKeepsItsStarAndLeavesTheNextSceneItsSound) {
