@@ -143,7 +143,22 @@ TEST_F(PointerCamera, ACircleInTheDrawOrderStillGivesOneHit) {
   EXPECT_LT(VeskUICamera::CompareHits(bare, 2, front, 3), 0);
   EXPECT_LT(VeskUICamera::CompareHits(back, 1, bare, 2), 0);
 
-  // One pass from the nearest: Back, kept over Bare, loses to Front.
+  // One pass keeps the best so far, so where the circle is entered decides.
+  using Hits = std::vector<VeskUICamera::HitCandidate>;
+  const std::pair<Hits, Node*> passes[] = {{{{back, 1}, {bare, 2}, {front, 3}}, front},
+                                           {{{bare, 2}, {front, 3}, {back, 1}}, back},
+                                           {{{front, 3}, {back, 1}, {bare, 2}}, bare},
+                                           {{{front, 3}}, front}};
+  for (const auto& [hits, expected] : passes) {
+    EXPECT_EQ(hits[VeskUICamera::FrontHit(hits)].node, expected) << expected->name;
+  }
+  // Many hits: Front beats every Back, and only the last, Bare, beats Front.
+  Hits many{{front, 3}};
+  for (int i = 0; i < 30; ++i) many.push_back({back, 1 + i * 0.01f});
+  many.push_back({bare, 2});
+  EXPECT_EQ(many[VeskUICamera::FrontHit(many)].node, bare);
+
+  // The cast lists its hits from the nearest: Back, kept over Bare, loses to Front.
   stage.Tap({0, 0});
   EXPECT_THAT(ear("Front").Take(), ElementsAre("press", "release", "select", "click"));
   EXPECT_THAT(ear("Back").Take(), IsEmpty());

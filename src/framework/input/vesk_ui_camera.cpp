@@ -82,16 +82,13 @@ float RayLength(const VeskUICamera& pointer, const Camera& camera) {
   return pointer.rangeDistance > 0 ? pointer.rangeDistance : camera.farPlane - camera.nearPlane;
 }
 
-/// The hit that is drawn in front of all the others it was compared with, in one pass.
+/// The hit that is drawn in front of all the others it was compared with.
 template <class Hit, class NodeOf, class Nearness>
 const Hit& BestHit(const std::vector<Hit>& hits, NodeOf nodeOf, Nearness nearness) {
-  const Hit* best = &hits.front();
-  for (const Hit& hit : hits) {
-    if (VeskUICamera::CompareHits(nodeOf(hit), nearness(hit), nodeOf(*best), nearness(*best)) < 0) {
-      best = &hit;
-    }
-  }
-  return *best;
+  std::vector<VeskUICamera::HitCandidate> candidates;
+  candidates.reserve(hits.size());
+  for (const Hit& hit : hits) candidates.push_back({nodeOf(hit), nearness(hit)});
+  return hits[VeskUICamera::FrontHit(candidates)];
 }
 
 }  // namespace
@@ -489,6 +486,16 @@ int VeskUICamera::CompareHits(const Node* a, float nearnessA, const Node* b, flo
     return orderA > orderB ? -1 : orderA < orderB ? 1 : 0;
   }
   return nearnessA < nearnessB ? -1 : nearnessA > nearnessB ? 1 : 0;
+}
+
+std::size_t VeskUICamera::FrontHit(std::span<const HitCandidate> hits) {
+  std::size_t best = 0;
+  for (std::size_t i = 1; i < hits.size(); ++i) {
+    if (CompareHits(hits[i].node, hits[i].nearness, hits[best].node, hits[best].nearness) < 0) {
+      best = i;
+    }
+  }
+  return best;
 }
 
 int VeskUICamera::touchCount() {

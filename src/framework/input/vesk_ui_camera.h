@@ -4,6 +4,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -205,6 +206,14 @@ class VeskUICamera : public Component {
   /// Negative when `a` is drawn in front of `b`. It is not an order: it can run in a circle, so
   /// the hit test takes the best in one pass instead of sorting.
   static int CompareHits(const Node* a, float nearnessA, const Node* b, float nearnessB);
+  /// A hit of one cast: the node, and how near along the ray.
+  struct HitCandidate {
+    const Node* node;
+    float nearness;
+  };
+  /// The place of the hit that comes first by `CompareHits` in one pass, from the first hit on:
+  /// each that beats the best so far takes its place. 0 for none.
+  static std::size_t FrontHit(std::span<const HitCandidate> hits);
   static bool IsVisible(const ColliderHit&) { return true; }
   static bool IsVisible(const VolumeHit&) { return true; }
   static int touchCount();
