@@ -228,6 +228,9 @@ TEST_F(Touches, EachKindOfTestHitsItsOwnShape) {
     EXPECT_TRUE(record.Contains(inside)) << static_cast<int>(type);
     EXPECT_FALSE(record.Contains(outside)) << static_cast<int>(type);
   }
+  // A picture is no skeleton.
+  const WatchTouchableObjects skinned(stage["Thing"], touchTestBy_skinnedmesh, nullptr, false, 0);
+  EXPECT_FALSE(skinned.Contains({110, 100}));
 }
 
 TEST_F(Touches, ASizeGetterMeasuresItsColliderItsSpritesOrAPoint) {
@@ -244,6 +247,8 @@ TEST_F(Touches, ASizeGetterMeasuresItsColliderItsSpritesOrAPoint) {
 
   auto& kept = stage.Get<objectSizeGetter>("Box");
   EXPECT_EQ(kept.Offset(), Vec2(0.5f, 0));
+  EXPECT_EQ(kept.size, Vec2(2, 1));
+  EXPECT_EQ(kept.center, Vec2(3.5f, 4));
   kept.node().SetX(13);
   EXPECT_EQ(kept.ObjectRect(), (Rect{2.5f, 3.5f, 2, 1}));
   kept.ReInit();

@@ -9,9 +9,12 @@ namespace orlo {
 /// ends on it. It owns its node's scale, which rests at 1, and stops that node's tweens.
 class ButtonsMain : public GamesTouchableObject {
  public:
+  /// Takes the button that was clicked.
+  using actionButtonsMain = Callback<void(ButtonsMain&)>;
+
   static void Describe(TypeBuilder<ButtonsMain>& type);
 
-  Callback<void(ButtonsMain&)> OnButtonsMainAction;
+  actionButtonsMain OnButtonsMainAction;
   /// Ignores new presses; one that is under way still clicks.
   bool IsDisable = false;
   /// The scale while it is held.

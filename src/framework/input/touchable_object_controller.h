@@ -19,18 +19,24 @@ class TouchableObjectController : public Component {
   /// Which of several objects under one press are touched.
   enum class TOUCH_OBJECT_RETURN { all, z_order_front, distance_min };
 
+  /// Takes the pointer in screen pixels.
+  using actionOnTouchActionSimple = Callback<void(Vec3 pos)>;
+  using actionOnTouchAction = Callback<>;
+  /// Answers the position to give a dragged object instead of `newPos`.
+  using actionOnMoveObjectPosition = Callback<Vec3(Vec3 newPos, WatchTouchableObjects& moveObj)>;
+
   static void Describe(TypeBuilder<TouchableObjectController>& type);
 
   /// Every tick while a press is held, with the pointer in screen pixels.
-  Callback<void(Vec3 pos)> OnTouchSimpleDownUpdate;
+  actionOnTouchActionSimple OnTouchSimpleDownUpdate;
   /// A press hit `List_touched_objects`, or nothing.
-  Callback<> OnTouchDown, OnTouchDownOutside;
+  actionOnTouchAction OnTouchDown, OnTouchDownOutside;
   /// A release freed `List_untouched_objects`, or else only `List_untouched_outside_objects`.
-  Callback<> OnTouchUp, OnTouchUpOutside;
+  actionOnTouchAction OnTouchUp, OnTouchUpOutside;
   /// A drag step moved one of `List_moving_objects`, or found its finger at rest.
-  Callback<> OnMoveObject, OnMoveObjectStay;
+  actionOnTouchAction OnMoveObject, OnMoveObjectStay;
   /// May answer another position than the one that a drag step is about to give.
-  Callback<Vec3(Vec3 newPos, WatchTouchableObjects& moveObj)> OnMoveObjectToPosition;
+  actionOnMoveObjectPosition OnMoveObjectToPosition;
 
   /// The test for objects that are watched without one.
   touchType useTouchBy = touchType::touchTestBy_none;
