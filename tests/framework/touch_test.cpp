@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/animation/tween.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/describe.h"
 #include "framework/input/buttons_main.h"
 #include "framework/input/object_size_getter.h"
 #include "framework/input/polygon_collider_controller.h"
@@ -208,6 +210,48 @@ TEST_F(Touches, AButtonBreathesInOppositePhaseAgainAfterAPress) {
   stage.Wait(1);
   EXPECT_NEAR(std::abs(first.x - first.y), 0.1f, 0.01f);
   EXPECT_THAT(stage["A"].LocalScale(), IsAt(first.y, first.x));
+}
+
+/// A button that keeps its width and counts what its steps would have done.
+class StiffButton : public ButtonsMain {
+ public:
+  static void Describe(TypeBuilder<StiffButton>& type) { type.Base<ButtonsMain>(); }
+  void UpdateScaleX(float value) override { widths.push_back(value); }
+  void OnScaleOutComplete() override {
+    ++shrunk;
+    ButtonsMain::OnScaleOutComplete();
+  }
+  std::vector<float> widths;
+  int shrunk = 0;
+};
+
+TEST_F(Touches, AButtonsStepsAreItsOwnToOverride) {
+  Types::Add<StiffButton>();
+  stage.Load(R"([{"name": "Stiff", "BoxCollider": {"size": [100, 100]},
+                  "StiffButton": {"IsAnimation": true}}])");
+  auto& button = stage.Get<StiffButton>("Stiff");
+  touch = stage["Stiff"].AddComponent<TouchableObjectController>();
+  touch->OnTouchDown = {touch.get(), &TouchableObjectController::SendTouchDown};
+  touch->OnTouchUp = {touch.get(), &TouchableObjectController::SendTouchUp};
+  touch->AddWatchObject(stage["Stiff"], &button, touchTestBy_collider);
+  stage.Wait(1);
+  EXPECT_FALSE(button.widths.empty());
+  EXPECT_EQ(stage["Stiff"].LocalScale().x, 1);
+  EXPECT_NE(stage["Stiff"].LocalScale().y, 1);
+
+  stage.Tap({0, 0});
+  stage.Wait(0.6f);
+  EXPECT_EQ(button.shrunk, 1);
+
+  // A leg of its own: the height from 0 to 1 at 2 a second, then a named step of the button's.
+  button.IsAnimation = false;
+  Tween::Stop(stage["Stiff"]);
+  button.Scale(2, 0, 1, Ease::Linear, "UpdateScaleY", "OnScaleOutComplete");
+  stage.Wait(0.25f);
+  EXPECT_NEAR(stage["Stiff"].LocalScale().y, 0.5f, 0.02f);
+  stage.Wait(0.3f);
+  EXPECT_EQ(stage["Stiff"].LocalScale().y, 1);
+  EXPECT_EQ(button.shrunk, 2);
 }
 
 TEST_F(Touches, EachKindOfTestHitsItsOwnShape) {
