@@ -2,12 +2,14 @@
 
 #include "engine/animation/tween.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/platform/device.h"
 #include "engine/scene/describe.h"
 #include "framework/input/buttons_main.h"
 #include "framework/input/object_size_getter.h"
 #include "framework/input/polygon_collider_controller.h"
 #include "framework/input/touchable_object_controller.h"
 #include "framework/module.h"
+#include "mouse.h"
 #include "support/stage.h"
 
 namespace orlo {
@@ -178,6 +180,58 @@ TEST_F(Touches, WithMultiTouchEachFingerDragsItsOwnObject) {
   EXPECT_THAT(stage["A"].Position(), IsAt(0, 200));
   EXPECT_THAT(stage["B"].Position(), IsAt(60, -200));
   EXPECT_FLOAT_EQ(stage["B"].Position().z, -10.02f);
+}
+
+TEST_F(Touches, OnADesktopTheMouseClicksDragsAndHoldsWithNoButtonDown) {
+  Mouse mouse(stage);
+  int holds = 0;
+  touch->OnTouchSimpleDownUpdate = {touch.get(), [&](Vec3) { ++holds; }};
+  WatchMovable("A");
+  mouse.Down({-20, 0});
+  mouse.Move({-120, 0});
+  mouse.Up();
+  EXPECT_THAT(Heard(), ElementsAre("down A", "up A"));
+  EXPECT_THAT(stage["A"].Position(), IsAt(-100, 0));
+  EXPECT_EQ(holds, 2);
+
+  // A drag that no press began follows the hovering mouse, which is where the pointer is.
+  touch->AddMovingObjectToList(stage["A"]);
+  mouse.Move({200, 100});
+  EXPECT_THAT(stage["A"].Position(), IsAt(200, 100));
+  mouse.Move({250, 50});
+  EXPECT_THAT(stage["A"].Position(), IsAt(250, 50));
+  EXPECT_EQ(Vec2(touch->GetTouchPos()), Mouse::Pixel({250, 50}));
+  mouse.Down({250, 50});
+  mouse.Up();
+  Heard();
+
+  // A release that a wait swallowed leaves the hold going on, with no button down.
+  mouse.Down({-400, 300});
+  touch->SetIsWait(true);
+  mouse.Up();
+  touch->SetIsWait(false);
+  holds = 0;
+  stage.Wait(0.1f);
+  EXPECT_EQ(holds, 6);
+  mouse.Down({-400, 300});
+  mouse.Up();
+  holds = 0;
+  stage.Wait(0.1f);
+  EXPECT_EQ(holds, 0);
+}
+
+TEST_F(Touches, OnAHandheldOnlyTheFingersCount) {
+  Device::SetType(DeviceType::Handheld);
+  Mouse mouse(stage);
+  WatchMovable("A");
+  touch->AddMovingObjectToList(stage["A"]);
+  mouse.Move({200, 100});
+  EXPECT_THAT(stage["A"].Position(), IsAt(0, 0));
+  EXPECT_EQ(touch->GetTouchPos(), Vec3(0));
+  stage.Down({100, 0});
+  EXPECT_EQ(Vec2(touch->GetTouchPos()), Mouse::Pixel({100, 0}));
+  EXPECT_THAT(stage["A"].Position(), IsAt(100, 0));
+  stage.Up();
 }
 
 TEST_F(Touches, AButtonClicksOnlyWhenAPressBeginsAndEndsOnIt) {
