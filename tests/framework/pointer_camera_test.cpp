@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/describe.h"
+#include "mouse.h"
 #include "pointer_stage.h"
 
 namespace orlo {
@@ -108,6 +109,34 @@ TEST_F(PointerCamera, AFingerDraggedAwayDropsAndOneThatMovedLittleStillClicks) {
   stage.Move({70, 0});
   stage.Up();
   EXPECT_THAT(ear("A").Take(), ElementsAre("press", "release", "select", "click"));
+}
+
+TEST_F(PointerCamera, TheMouseDragsAndStopsClickingSoonerThanAFinger) {
+  Load(R"([{"name": "A", "BoxCollider": {"size": [200, 200]}, "PointerEar": {}}])");
+  Mouse mouse(stage);
+  const float unitsPerPixel = 768.0f / 720;
+  const auto press = [&](float pixels, bool isMouse) {
+    const Vec2 end(pixels * unitsPerPixel, 0);
+    if (isMouse) {
+      mouse.Down({});
+      mouse.Move(end / 2.0f);
+      mouse.Move(end);
+      mouse.Up();
+    } else {
+      stage.Down({});
+      stage.Move(end / 2.0f);
+      stage.Move(end);
+      stage.Up();
+    }
+    stage.Wait(0.5f);
+    return ear("A").Take();
+  };
+  // Past 10 pixels a mouse press only selects what it is let go over.
+  EXPECT_THAT(press(12, true), ElementsAre("press", "drag", "release", "select"));
+  EXPECT_THAT(press(12, false), ElementsAre("press", "release", "click"));
+  EXPECT_THAT(press(6, true), ElementsAre("press", "drag", "release", "click"));
+  EXPECT_THAT(press(3, true), ElementsAre("press", "release", "click"));
+  EXPECT_THAT(stage.Faults(), IsEmpty());
 }
 
 TEST_F(PointerCamera, TheNodeDrawnInFrontWinsWhateverItsDistance) {

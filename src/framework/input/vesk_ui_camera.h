@@ -27,8 +27,8 @@ class Renderer;
 /// each pointer and tells it by message: "OnPress" (bool), "OnClick", "OnDoubleClick", "OnHover"
 /// (bool), "OnSelect" (bool), "OnDrag" (movement in pixels), "OnDrop" (the dragged node), "OnKey"
 /// (a `Key`), "OnInput" (typed text), "OnScroll" (notches) and "OnTooltip" (bool). A receiver
-/// describes a method of that name. The left mouse button reaches it as finger 0 (see `Input`),
-/// so while touches are used the mouse only hovers, scrolls and presses its other buttons.
+/// describes a method of that name. The mouse and the fingers are apart: the mouse's presses
+/// drag and stop clicking at its own, shorter distances.
 class VeskUICamera : public Component {
  public:
   static void Describe(TypeBuilder<VeskUICamera>& type);
