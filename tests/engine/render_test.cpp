@@ -1,4 +1,5 @@
-#include <gtest/gtest.h>
+#include <fmt/core.h>
+#include <gmock/gmock.h>
 
 #include "engine/platform/resources.h"
 #include "engine/render/camera.h"
@@ -86,6 +87,60 @@ TEST(Render, APictureFileIsDrawnUprightWithItsSoftPixelsPremultiplied) {
                                              {{100, -100}, {0, 0, 0}}};
   for (const auto& [at, color] : expected) {
     EXPECT_TRUE(IsAbout(Stage::ColorAt(shot, at), color)) << "at " << at.x << ", " << at.y;
+  }
+}
+
+constexpr std::string_view kSquare = R"({"scale": 100, "SpriteRenderer": {"sprite": "White"}})";
+
+TEST(Render, SortingLayersComeBeforeTheSortingOrderAndCanBeChangedToAListedOne) {
+  Stage stage;
+  stage.AddResource("Templates/Square.json", kSquare);
+  stage.AddResource("Scenes/Layers.json", R"({
+    "sortingLayers": [{"name": "Back", "order": -1}, {"name": "Front", "order": 2},
+                      {"name": "Default", "order": 1}],
+    "nodes": [
+      {"name": "Camera", "position": [0, 0, -100], "Camera": {}},
+      {"template": "Square", "position": [-200, 0, 20],
+       "SpriteRenderer": {"color": "#ff0000", "sortingLayer": "Front"}},
+      {"template": "Square", "position": [-200, 0, -20],
+       "SpriteRenderer": {"color": "#0000ff", "sortingOrder": 9}},
+      {"template": "Square", "position": [0, 0, 20], "SpriteRenderer": {"color": "#ff0000"}},
+      {"name": "Moved", "template": "Square", "position": [0, 0, -20],
+       "SpriteRenderer": {"color": "#0000ff", "sortingLayer": "Back", "sortingOrder": 9}},
+      {"template": "Square", "position": [200, 0, 20],
+       "SpriteRenderer": {"color": "#0000ff", "sortingLayer": "Back", "sortingOrder": 1}},
+      {"template": "Square", "position": [200, 0, 30],
+       "SpriteRenderer": {"color": "#ff0000", "sortingLayer": "Back", "sortingOrder": 2}}]})");
+  ASSERT_TRUE(stage.Open("Layers"));
+  Image shot = stage.Shot();
+  for (const float x : {-200, 0, 200}) {
+    EXPECT_TRUE(IsAbout(Stage::ColorAt(shot, {x, 0}), {1, 0, 0})) << "at " << x;
+  }
+
+  auto& moved = stage.Get<SpriteRenderer>("Moved");
+  EXPECT_TRUE(moved.SetSortingLayer("Front"));
+  EXPECT_FALSE(moved.SetSortingLayer("Nowhere"));
+  EXPECT_EQ(moved.sortingLayer.Name(), "Front");
+  shot = stage.Shot();
+  EXPECT_TRUE(IsAbout(Stage::ColorAt(shot, {0, 0}), {0, 0, 1}));
+}
+
+TEST(Render, ASceneThatDrawsOnALayerItDoesNotListIsRefused) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {R"("nodes": [{"name": "Stray", "SpriteRenderer": {"sortingLayer": "Nowhere"}}])",
+       "Stray draws on the sorting layer \"Nowhere\""},
+      {R"("nodes": [{"name": "Copy", "template": "Glow"}])",
+       "Copy draws on the sorting layer \"Glow\""},
+      {R"("sortingLayers": [{"name": "Glow", "order": 1}, {"name": "Glow", "order": 2}], "nodes": [])",
+       "listed twice"},
+  };
+  for (const auto& [scene, error] : cases) {
+    Stage stage;
+    stage.AddResource("Templates/Glow.json", R"({"SpriteRenderer": {"sortingLayer": "Glow"}})");
+    stage.AddResource("Scenes/Wrong.json", fmt::format("{{{}}}", scene));
+    EXPECT_FALSE(stage.Open("Wrong"));
+    ASSERT_EQ(stage.Faults().size(), 1u) << scene;
+    EXPECT_THAT(stage.Faults()[0], testing::HasSubstr(error));
   }
 }
 

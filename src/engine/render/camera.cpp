@@ -96,7 +96,8 @@ void Camera::Draw(const Rect& view, const Rect& pixels) const {
   std::vector<Renderer*> renderers = World::FindAll<Renderer>();
   std::erase_if(renderers, [this](const Renderer* renderer) { return !Sees(*renderer); });
   std::ranges::sort(renderers, {}, [](const Renderer* each) {
-    return std::tuple(each->sortingOrder, -each->node().Position().z, each->CreationOrder());
+    return std::tuple(each->sortingLayer.Order(), each->sortingOrder, -each->node().Position().z,
+                      each->CreationOrder());
   });
 
   Canvas canvas(view, pixels);

@@ -2,13 +2,15 @@
 
 #include "engine/base/math.h"
 #include "engine/render/material.h"
+#include "engine/render/sorting_layer.h"
 #include "engine/scene/component.h"
 
 namespace orlo {
 
 class Canvas;
 
-/// A component that is drawn: by sorting order, then from far to near, then the older first.
+/// A component that is drawn: by sorting layer, then sorting order, then from far to near, then the
+/// older first.
 class Renderer : public Component {
  public:
   static void Describe(TypeBuilder<Renderer>& type);
@@ -25,6 +27,10 @@ class Renderer : public Component {
   /// The texture that a player would see now; null when nothing shows.
   virtual const Texture* VisibleTexture() const;
 
+  /// False, and nothing changes, when the present scene does not list a layer of that name.
+  bool SetSortingLayer(std::string_view name);
+
+  SortingLayer sortingLayer;
   int sortingOrder = 0;
   /// Multiplies all that it draws.
   Color color;
