@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/gpu.h"
 #include "engine/render/label.h"
+#include "engine/render/polyline.h"
 #include "engine/render/sprite_renderer.h"
 #include "support/stage.h"
 #include "support/temporary_folder.h"
@@ -142,6 +143,45 @@ TEST(Render, ASceneThatDrawsOnALayerItDoesNotListIsRefused) {
     ASSERT_EQ(stage.Faults().size(), 1u) << scene;
     EXPECT_THAT(stage.Faults()[0], testing::HasSubstr(error));
   }
+}
+
+TEST(Render, APolylineRunsThroughItsPointsAtItsWidthWithWeldedCornersAndItsPicture) {
+  Stage stage;
+  stage.Load(R"([
+    {"name": "Bent", "position": [0, 0, 5], "scale": 3,
+     "Polyline": {"points": [[-300, -100, 40], [0, -100], [0, -100], [0, 200]], "width": 40,
+                  "sprite": "White", "color": "#ff0000"}},
+    {"name": "Striped", "Polyline": {"points": [[-300, 250], [300, 250]], "width": 40}}])");
+  // Row 0 is the bottom: the line's right edge.
+  Image stripes(1, 2);
+  stripes.Set(0, 0, {0, 0, 1, 1});
+  stripes.Set(0, 1, {0, 1, 0, 1});
+  const TexturePtr picture = Texture::FromImage(stripes);
+  picture->filter = Texture::Filter::Point;
+  stage.Get<Polyline>("Striped").sprite = Sprite::Whole(picture);
+
+  const Vec2 outerCorner{15, -115};
+  const std::pair<Vec2, Color> seen[] = {
+      {{-150, -100}, {1, 0, 0}}, {{-150, -125}, kBlack}, {{0, 150}, {1, 0, 0}},
+      {{-10, 150}, {1, 0, 0}},   {{25, 150}, kBlack},    {outerCorner, kBlack},
+      {{0, 260}, {0, 1, 0}},     {{0, 240}, {0, 0, 1}},  {{0, 275}, kBlack}};
+  Image shot = stage.Shot();
+  for (const auto& [at, color] : seen) {
+    EXPECT_TRUE(IsAbout(Stage::ColorAt(shot, at), color)) << "at " << at.x << ", " << at.y;
+  }
+
+  auto& bent = stage.Get<Polyline>("Bent");
+  bent.isWelded = true;
+  EXPECT_TRUE(IsAbout(Stage::ColorAt(stage.Shot(), outerCorner), {1, 0, 0}));
+
+  bent.SetColor8({255, 255, 0, 0});
+  EXPECT_EQ(bent.Color8(), (Rgba8{255, 255, 0, 0}));
+  EXPECT_TRUE(IsAbout(Stage::ColorAt(stage.Shot(), {-150, -100}), kBlack));
+  bent.SetColor8({255, 255, 0, 255});
+  bent.points.back() = {300, -100, 0};
+  shot = stage.Shot();
+  EXPECT_TRUE(IsAbout(Stage::ColorAt(shot, {150, -100}), {1, 1, 0}));
+  EXPECT_TRUE(IsAbout(Stage::ColorAt(shot, {0, 150}), kBlack));
 }
 
 float WidthOf(const std::string& text) { return TextLayout({.text = text}).Bounds().width; }
