@@ -14,6 +14,7 @@
 #include "engine/render/label.h"
 #include "engine/render/mesh.h"
 #include "engine/render/polyline.h"
+#include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/events.h"
@@ -22,7 +23,7 @@
 namespace orlo {
 
 void RegisterEngineTypes() {
-  Types::Add<AudioSource, Camera, Label, MeshRenderer, Polyline, SpriteRenderer>();
+  Types::Add<AudioSource, Camera, Label, MeshRenderer, Polyline, SpriteMask, SpriteRenderer>();
   Types::Add<BoneLink, Skeleton>();
   Types::Add<BezierAnchor, BezierCurve, ParticleEmitter, Trail>();
   Types::Add<BoxCollider, CircleCollider, PolygonCollider, BoxVolume, MeshVolume>();

@@ -1,11 +1,13 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "engine/animation/skeleton.h"
 #include "engine/platform/resources.h"
 #include "engine/render/camera.h"
 #include "engine/render/gpu.h"
 #include "engine/render/label.h"
 #include "engine/render/polyline.h"
+#include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
 #include "support/stage.h"
 #include "support/temporary_folder.h"
@@ -182,6 +184,76 @@ TEST(Render, APolylineRunsThroughItsPointsAtItsWidthWithWeldedCornersAndItsPictu
   shot = stage.Shot();
   EXPECT_TRUE(IsAbout(Stage::ColorAt(shot, {150, -100}), {1, 1, 0}));
   EXPECT_TRUE(IsAbout(Stage::ColorAt(shot, {0, 150}), kBlack));
+}
+
+TEST(Render, MasksClipWhatIsGivenToThemEachByItselfAndSkeletonsToo) {
+  Stage stage;
+  stage.Load(R"([
+    {"name": "A", "position": [-70, 0], "scale": [260, 200], "SpriteMask": {"sprite": "White"}},
+    {"name": "B", "position": [100, 0], "scale": 100, "SpriteMask": {}},
+    {"name": "C", "position": [-395, -210], "scale": [90, 220], "SpriteMask": {"sprite": "White"}},
+    {"name": "Red", "position": [0, 0, -1], "scale": 600,
+     "SpriteRenderer": {"sprite": "White", "color": "#ff0000", "mask": "/A"}},
+    {"name": "Green", "scale": 600,
+     "SpriteRenderer": {"sprite": "White", "color": "#00ff00", "mask": "/B"}},
+    {"name": "Doll", "position": [-400, -300], "Skeleton": {"rig": "Test_Doll", "mask": "/C"}}])");
+  // B's shape is the left half of its picture, which is clear on the right.
+  Image half(2, 1);
+  half.Set(0, 0, kWhite);
+  const TexturePtr picture = Texture::FromImage(half);
+  picture->filter = Texture::Filter::Point;
+  stage.Get<SpriteMask>("B").sprite = Sprite::Whole(picture);
+  auto& doll = stage.Get<Skeleton>("Doll");
+  doll.SetMainTexture(Texture::Load("Images/Atlas/Test_Pictures"));
+
+  const auto expect = [&](std::initializer_list<std::pair<Vec2, Color>> seen) {
+    const Image shot = stage.Shot();
+    for (const auto& [at, color] : seen) {
+      EXPECT_TRUE(IsAbout(Stage::ColorAt(shot, at), color)) << "at " << at.x << ", " << at.y;
+    }
+  };
+  const Color red{1, 0, 0}, green{0, 1, 0}, blue{0, 0, 1};
+  expect({{{-100, 0}, red},
+          {{30, 0}, red},
+          {{80, 0}, green},
+          {{150, 0}, kBlack},
+          {{80, 70}, kBlack},
+          {{-100, 150}, kBlack},
+          {{-400, -250}, red},
+          {{-370, -200}, blue},
+          {{-320, -200}, kBlack}});
+
+  doll.mask = nullptr;
+  stage.Get<SpriteRenderer>("Green").mask = stage.Get<SpriteMask>("A");
+  stage.Get<SpriteRenderer>("Red").mask = stage.Get<SpriteMask>("B");
+  expect({{{-100, 0}, green}, {{80, 0}, red}, {{150, 0}, kBlack}, {{-320, -200}, blue}});
+
+  stage.Get<SpriteMask>("A").SetEnabled(false);
+  stage["B"].SetActive(false);
+  expect({{{-100, 0}, kBlack}, {{80, 0}, kBlack}, {{-400, -250}, red}});
+}
+
+TEST(Render, ASpriteIsStretchedToTheSizeItIsGivenAboutItsPivot) {
+  Stage stage;
+  stage.Load(R"([{"name": "Rod", "position": [100, 0], "SpriteRenderer": {}}])");
+  auto& rod = stage.Get<SpriteRenderer>("Rod");
+  // A picture that lies to the left of its pivot, as a rod that reaches back from a wheel.
+  rod.sprite = Sprite::Whole(Texture::White());
+  rod.sprite.bounds = rod.sprite.quad = {-10, -5, 10, 10};
+  EXPECT_EQ(rod.Size(), Vec2(10, 10));
+  rod.size = Vec2(317, rod.Size().y * 2);
+
+  const Image shot = stage.Shot();
+  for (const auto& [at, color] :
+       std::initializer_list<std::pair<Vec2, Color>>{{{-210, 0}, kWhite},
+                                                     {{-210, 8}, kWhite},
+                                                     {{95, 0}, kWhite},
+                                                     {{-222, 0}, kBlack},
+                                                     {{-210, 12}, kBlack},
+                                                     {{105, 0}, kBlack}}) {
+    EXPECT_TRUE(IsAbout(Stage::ColorAt(shot, at), color)) << "at " << at.x << ", " << at.y;
+  }
+  EXPECT_EQ(rod.Size(), Vec2(317, 20));
 }
 
 float WidthOf(const std::string& text) { return TextLayout({.text = text}).Bounds().width; }

@@ -102,7 +102,14 @@ void Camera::Draw(const Rect& view, const Rect& pixels) const {
 
   Canvas canvas(view, pixels);
   if (clears) Gpu::Clear(background);
-  for (Renderer* renderer : renderers) Guarded(*renderer, [&] { renderer->Draw(canvas); });
+  MaskBits masks;
+  for (Renderer* renderer : renderers) {
+    const SpriteMask* mask = renderer->mask.get();
+    if (mask && !mask->Shows(view)) continue;
+    masks.ClipTo(mask, canvas);
+    Guarded(*renderer, [&] { renderer->Draw(canvas); });
+  }
+  masks.ClipTo(nullptr, canvas);
 }
 
 }  // namespace orlo

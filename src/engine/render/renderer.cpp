@@ -8,7 +8,8 @@ void Renderer::Describe(TypeBuilder<Renderer>& type) {
   type.Field("sortingLayer", &Renderer::sortingLayer)
       .Field("sortingOrder", &Renderer::sortingOrder)
       .Field("color", &Renderer::color)
-      .Field("material", &Renderer::material);
+      .Field("material", &Renderer::material)
+      .Field("mask", &Renderer::mask);
 }
 
 bool Renderer::SetSortingLayer(std::string_view name) {

@@ -3,6 +3,7 @@
 #include "engine/base/math.h"
 #include "engine/render/material.h"
 #include "engine/render/sorting_layer.h"
+#include "engine/render/sprite_mask.h"
 #include "engine/scene/component.h"
 
 namespace orlo {
@@ -36,6 +37,8 @@ class Renderer : public Component {
   Color color;
   /// Shared with copies of this renderer; may be null.
   MaterialPtr material;
+  /// When set, it shows only inside that mask's shape. A mask that is gone clips nothing.
+  Ref<SpriteMask> mask;
 
  protected:
   Blend MaterialBlend() const { return material ? material->blend : Blend::Alpha; }
