@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/gpu.h"
 #include "engine/render/label.h"
+#include "engine/render/mesh.h"
 #include "engine/render/polyline.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
@@ -254,6 +255,46 @@ TEST(Render, ASpriteIsStretchedToTheSizeItIsGivenAboutItsPivot) {
     EXPECT_TRUE(IsAbout(Stage::ColorAt(shot, at), color)) << "at " << at.x << ", " << at.y;
   }
   EXPECT_EQ(rod.Size(), Vec2(317, 20));
+}
+
+TEST(Render, AMeshGivenForATickIsDrawnAtItsDepthOnItsLayerShowingOnlyItsNearSide) {
+  Stage stage;
+  stage.Load(R"([
+    {"position": [-200, 0], "scale": 200, "SpriteRenderer": {"sprite": "White", "color": "#0000ff"}},
+    {"position": [200, 0], "scale": 200, "SpriteRenderer": {"sprite": "White", "color": "#0000ff"}}])");
+  // A flat box: its near face winds clockwise as the camera sees it, its far face the other way.
+  stage.AddResource("Materials/Tinted.json", R"({"color": "#ff00ff"})");
+  const MaterialPtr tinted = Material::Load("Tinted");
+  ASSERT_TRUE(tinted);
+  EXPECT_EQ(Material::Load("Missing"), nullptr);
+  auto box = std::make_shared<Mesh>();
+  box->vertices = {{-1, -1, -1}, {-1, 1, -1}, {1, 1, -1}, {1, -1, -1},
+                   {-1, -1, 1},  {-1, 1, 1},  {1, 1, 1},  {1, -1, 1}};
+  box->triangles = {0, 1, 2, 0, 2, 3, 4, 6, 5, 4, 7, 6};
+  const auto place = [](Vec3 at) {
+    Mat4 matrix(50);
+    matrix[3] = Vec4(at, 1);
+    return matrix;
+  };
+  SubmittedMeshes::Submit(box, place({-200, 0, -5}), tinted, 0, {1, 1, 0, 0.5f});
+  SubmittedMeshes::Submit(box, place({200, 0, 5}), nullptr, 0, {1, 0, 0, 1});
+  SubmittedMeshes::Submit(box, place({0, 200, 0}), nullptr, 0, {1, 0, 0, 1});
+  SubmittedMeshes::Submit(box, place({0, -200, 0}), nullptr, 5, {1, 0, 0, 1});
+  stage.Get<Camera>("Camera").cullingMask = ~(1 << 5);
+
+  const std::pair<Vec2, Color> seen[] = {{{-200, 0}, {0.5f, 0, 0.5f}},
+                                         {{-200, 70}, {0, 0, 1}},
+                                         {{200, 0}, {0, 0, 1}},
+                                         {{0, 200}, {1, 0, 0}},
+                                         {{0, -200}, kBlack}};
+  Image shot = stage.Shot();
+  for (const auto& [at, color] : seen) {
+    EXPECT_TRUE(IsAbout(Stage::ColorAt(shot, at), color)) << "at " << at.x << ", " << at.y;
+  }
+  EXPECT_TRUE(IsAbout(Stage::ColorAt(stage.Shot(), {0, 200}), {1, 0, 0}));
+
+  stage.Tick();
+  EXPECT_TRUE(IsAbout(Stage::ColorAt(stage.Shot(), {0, 200}), kBlack));
 }
 
 float WidthOf(const std::string& text) { return TextLayout({.text = text}).Bounds().width; }

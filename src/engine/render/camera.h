@@ -26,6 +26,8 @@ class Camera : public Component {
   Rect PixelRect() const;
   /// Whether a renderer's layer and distance let this camera draw it.
   bool Sees(const Renderer& renderer) const;
+  /// Whether it draws that layer at that depth.
+  bool Sees(int layer, float z) const;
 
   /// In these, z outside the world is the distance from the camera. The viewport runs from (0, 0)
   /// at the lower left to (1, 1).
