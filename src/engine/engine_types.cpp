@@ -12,6 +12,7 @@
 #include "engine/physics/volume.h"
 #include "engine/render/camera.h"
 #include "engine/render/label.h"
+#include "engine/render/line_drawer.h"
 #include "engine/render/mesh.h"
 #include "engine/render/polyline.h"
 #include "engine/render/sprite_mask.h"
@@ -23,7 +24,8 @@
 namespace orlo {
 
 void RegisterEngineTypes() {
-  Types::Add<AudioSource, Camera, Label, MeshRenderer, Polyline, SpriteMask, SpriteRenderer>();
+  Types::Add<AudioSource, Camera, Label, LineDrawer, MeshRenderer, Polyline, SpriteMask,
+             SpriteRenderer>();
   Types::Add<BoneLink, Skeleton>();
   Types::Add<BezierAnchor, BezierCurve, ParticleEmitter, Trail>();
   Types::Add<BoxCollider, CircleCollider, PolygonCollider, BoxVolume, MeshVolume>();

@@ -6,10 +6,12 @@
 #include "engine/render/camera.h"
 #include "engine/render/gpu.h"
 #include "engine/render/label.h"
+#include "engine/render/line_drawer.h"
 #include "engine/render/mesh.h"
 #include "engine/render/polyline.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/describe.h"
 #include "support/stage.h"
 #include "support/temporary_folder.h"
 
@@ -295,6 +297,47 @@ TEST(Render, AMeshGivenForATickIsDrawnAtItsDepthOnItsLayerShowingOnlyItsNearSide
 
   stage.Tick();
   EXPECT_TRUE(IsAbout(Stage::ColorAt(stage.Shot(), {0, 200}), kBlack));
+}
+
+class Scribble : public LineDrawer {
+ public:
+  static void Describe(TypeBuilder<Scribble>& type) { type.Base<LineDrawer>(); }
+
+  void OnDrawLines() override {
+    ++calls;
+    Line({-300, 100.5f}, {300, 100.5f}, {1, 0, 0, 1});
+    const Vec2 curve[] = {
+        {-300.5f, -300}, {-300.5f, -100.5f}, {-300.5f, -100.5f}, {299.5f, -100.5f}};
+    Curve(curve, {0, 1, 0, 1});
+  }
+
+  int calls = 0;
+};
+
+TEST(Render, LineDrawersQueueTheirLinesInEachDrawnFrameOverAllThatTheCameraDrew) {
+  Stage stage({.size = {1024, 768}});  // A unit to a pixel.
+  Types::Add<Scribble>();
+  stage.Load(R"([
+    {"position": [0, 0, -50], "scale": 2000, "SpriteRenderer": {"sprite": "White", "color": "#0000ff"}},
+    {"name": "Seen", "Scribble": {}},
+    {"name": "Off", "Scribble": {"enabled": false}},
+    {"name": "Unseen", "layer": 3, "Scribble": {}}])");
+  stage.Get<Camera>("Camera").cullingMask = ~(1 << 3);
+  stage.Tick();
+  auto& seen = stage.Get<Scribble>("Seen");
+  EXPECT_EQ(seen.calls, 0);
+
+  const Image shot = stage.Shot();
+  const std::pair<Vec2, Color> expected[] = {
+      {{0, 100.5f}, {1, 0, 0}},  {{0, 102.5f}, {0, 0, 1}},     {{-300.5f, -200}, {0, 1, 0}},
+      {{0, -100.5f}, {0, 1, 0}}, {{-302.5f, -200}, {0, 0, 1}}, {{0, -98.5f}, {0, 0, 1}}};
+  for (const auto& [at, color] : expected) {
+    EXPECT_TRUE(IsAbout(Stage::ColorAt(shot, at), color)) << "at " << at.x << ", " << at.y;
+  }
+  stage.Shot();
+  EXPECT_EQ(seen.calls, 2);
+  EXPECT_EQ(stage.Get<Scribble>("Off").calls, 0);
+  EXPECT_EQ(stage.Get<Scribble>("Unseen").calls, 0);
 }
 
 float WidthOf(const std::string& text) { return TextLayout({.text = text}).Bounds().width; }

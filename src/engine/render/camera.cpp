@@ -60,6 +60,12 @@ Rect Camera::PixelRect() const {
   return Rect::Between(viewport.Min() * Screen::Size(), viewport.Max() * Screen::Size());
 }
 
+Rect Camera::TargetPixels() const {
+  const Vec2 corner = Screen::Viewport().Min();
+  const Rect pixels = PixelRect();
+  return Rect::Between(corner + pixels.Min(), corner + pixels.Max());
+}
+
 bool Camera::Sees(const Renderer& renderer) const {
   return renderer.IsEnabled() && Sees(renderer.node().layer, renderer.node().Position().z);
 }

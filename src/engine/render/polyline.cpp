@@ -59,15 +59,18 @@ void Polyline::Draw(Canvas& canvas) {
   const Color tint = TintedColor();
   if (ToByte(tint.a) == 0 || points.size() < 2 || !canvas.View().Overlaps(WorldBounds())) return;
 
+  const std::vector<Vec2> flat(points.begin(), points.end());
+  DrawStroke(canvas, flat, width, isWelded, sprite, Canvas::Tint(tint, MaterialBlend()));
+}
+
+void Polyline::DrawStroke(Canvas& canvas, std::span<const Vec2> points, float width, bool isWelded,
+                          const Sprite& sprite, std::array<std::uint8_t, 4> tint) {
   // Points that repeat the one before give no direction, and are passed over.
   std::vector<Vec2> way;
-  for (const Vec3& point : points) {
-    if (way.empty() || !Near(way.back(), Vec2(point))) way.emplace_back(point);
+  for (const Vec2& point : points) {
+    if (way.empty() || !Near(way.back(), point)) way.push_back(point);
   }
-  if (way.size() < 2) return;
-
   const Rect uv = sprite ? sprite.uv : Rect{0, 0, 1, 1};
-  const auto vertexColor = Canvas::Tint(tint, MaterialBlend());
   const float half = width / 2;
   std::vector<Vertex> vertices;
   std::vector<std::uint16_t> indices;
@@ -77,10 +80,10 @@ void Polyline::Draw(Canvas& canvas) {
     const Vec2 end =
         isWelded && i + 2 < way.size() ? Mitre(left, LeftOf(way[i + 1], way[i + 2])) : left;
     const auto base = static_cast<std::uint16_t>(vertices.size());
-    vertices.push_back({way[i] - start * half, uv.Min(), vertexColor});
-    vertices.push_back({way[i + 1] - end * half, {uv.Max().x, uv.Min().y}, vertexColor});
-    vertices.push_back({way[i + 1] + end * half, uv.Max(), vertexColor});
-    vertices.push_back({way[i] + start * half, {uv.Min().x, uv.Max().y}, vertexColor});
+    vertices.push_back({way[i] - start * half, uv.Min(), tint});
+    vertices.push_back({way[i + 1] - end * half, {uv.Max().x, uv.Min().y}, tint});
+    vertices.push_back({way[i + 1] + end * half, uv.Max(), tint});
+    vertices.push_back({way[i] + start * half, {uv.Min().x, uv.Max().y}, tint});
     for (const std::uint16_t index : kQuadIndices) indices.push_back(base + index);
   }
   canvas.DrawTriangles(sprite.texture, vertices, indices);

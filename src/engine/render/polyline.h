@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/render/renderer.h"
@@ -31,6 +32,10 @@ class Polyline : public Renderer {
   Rect LocalBounds() const override;
   Rect WorldBounds() const override;
   void Draw(Canvas& canvas) override;
+  /// Draws a line through the points with the sprite, or plain without one.
+  static void DrawStroke(Canvas& canvas, std::span<const Vec2> points, float width, bool isWelded,
+                         const Sprite& sprite, std::array<std::uint8_t, 4> tint);
+
   TexturePtr MainTexture() const override { return sprite.texture; }
   void SetMainTexture(TexturePtr texture) override { sprite.texture = std::move(texture); }
 
