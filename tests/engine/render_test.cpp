@@ -25,6 +25,15 @@ testing::AssertionResult IsAbout(Color seen, Color wanted) {
   return testing::AssertionFailure() << "saw " << seen.r << ", " << seen.g << ", " << seen.b;
 }
 
+using Seen = std::pair<Vec2, Color>;
+
+/// Each place in the shot has about its colour.
+void ExpectColors(const Image& shot, std::span<const Seen> seen) {
+  for (const auto& [at, color] : seen) {
+    EXPECT_TRUE(IsAbout(Stage::ColorAt(shot, at), color)) << "at " << at.x << ", " << at.y;
+  }
+}
+
 TEST(Render, DrawsByOrderThenDepthThenAgeAndBlendsInOneCall) {
   Stage stage;
   stage.AddResource("Templates/Square.json",
@@ -41,12 +50,10 @@ TEST(Render, DrawsByOrderThenDepthThenAgeAndBlendsInOneCall) {
     {"template": "Square", "position": [400, 0], "SpriteRenderer": {"color": "#00ff00", "material": "Additive"}},
     {"template": "Square", "position": [0, -200], "SpriteRenderer": {"color": [1, 1, 1, 0]}}])");
   const Image shot = stage.Shot();
-  const std::pair<Vec2, Color> expected[] = {{{-400, 0}, {1, 0, 0}}, {{-200, 0}, {1, 0, 0}},
-                                             {{0, 200}, {1, 0, 0}},  {{200, 0}, {0.5f, 0, 0.5f}},
-                                             {{400, 0}, {0, 1, 1}},  {{0, -200}, {0, 0, 1}}};
-  for (const auto& [at, color] : expected) {
-    EXPECT_TRUE(IsAbout(Stage::ColorAt(shot, at), color)) << "at " << at.x << ", " << at.y;
-  }
+  const Seen expected[] = {{{-400, 0}, {1, 0, 0}}, {{-200, 0}, {1, 0, 0}},
+                           {{0, 200}, {1, 0, 0}},  {{200, 0}, {0.5f, 0, 0.5f}},
+                           {{400, 0}, {0, 1, 1}},  {{0, -200}, {0, 0, 1}}};
+  ExpectColors(shot, expected);
 
   const auto callsBefore = Gpu::DrawCalls();
   stage.Shot();
@@ -87,13 +94,11 @@ TEST(Render, APictureFileIsDrawnUprightWithItsSoftPixelsPremultiplied) {
   stage.Get<SpriteRenderer>("Picture").sprite = Sprite::Whole(Texture::Load("Images/Picture"));
 
   const Image shot = stage.Shot();
-  const std::pair<Vec2, Color> expected[] = {{{-100, 100}, {1, 0, 0}},
-                                             {{100, 100}, {0, 1, 0}},
-                                             {{-100, -100}, {0, 0, 0.5f}},
-                                             {{100, -100}, {0, 0, 0}}};
-  for (const auto& [at, color] : expected) {
-    EXPECT_TRUE(IsAbout(Stage::ColorAt(shot, at), color)) << "at " << at.x << ", " << at.y;
-  }
+  const Seen expected[] = {{{-100, 100}, {1, 0, 0}},
+                           {{100, 100}, {0, 1, 0}},
+                           {{-100, -100}, {0, 0, 0.5f}},
+                           {{100, -100}, {0, 0, 0}}};
+  ExpectColors(shot, expected);
 }
 
 constexpr std::string_view kSquare = R"({"scale": 100, "SpriteRenderer": {"sprite": "White"}})";
@@ -166,14 +171,11 @@ TEST(Render, APolylineRunsThroughItsPointsAtItsWidthWithWeldedCornersAndItsPictu
   stage.Get<Polyline>("Striped").sprite = Sprite::Whole(picture);
 
   const Vec2 outerCorner{15, -115};
-  const std::pair<Vec2, Color> seen[] = {
-      {{-150, -100}, {1, 0, 0}}, {{-150, -125}, kBlack}, {{0, 150}, {1, 0, 0}},
-      {{-10, 150}, {1, 0, 0}},   {{25, 150}, kBlack},    {outerCorner, kBlack},
-      {{0, 260}, {0, 1, 0}},     {{0, 240}, {0, 0, 1}},  {{0, 275}, kBlack}};
+  const Seen seen[] = {{{-150, -100}, {1, 0, 0}}, {{-150, -125}, kBlack}, {{0, 150}, {1, 0, 0}},
+                       {{-10, 150}, {1, 0, 0}},   {{25, 150}, kBlack},    {outerCorner, kBlack},
+                       {{0, 260}, {0, 1, 0}},     {{0, 240}, {0, 0, 1}},  {{0, 275}, kBlack}};
   Image shot = stage.Shot();
-  for (const auto& [at, color] : seen) {
-    EXPECT_TRUE(IsAbout(Stage::ColorAt(shot, at), color)) << "at " << at.x << ", " << at.y;
-  }
+  ExpectColors(shot, seen);
 
   auto& bent = stage.Get<Polyline>("Bent");
   bent.isWelded = true;
@@ -209,11 +211,8 @@ TEST(Render, MasksClipWhatIsGivenToThemEachByItselfAndSkeletonsToo) {
   auto& doll = stage.Get<Skeleton>("Doll");
   doll.SetMainTexture(Texture::Load("Images/Atlas/Test_Pictures"));
 
-  const auto expect = [&](std::initializer_list<std::pair<Vec2, Color>> seen) {
-    const Image shot = stage.Shot();
-    for (const auto& [at, color] : seen) {
-      EXPECT_TRUE(IsAbout(Stage::ColorAt(shot, at), color)) << "at " << at.x << ", " << at.y;
-    }
+  const auto expect = [&](std::initializer_list<Seen> seen) {
+    ExpectColors(stage.Shot(), {seen.begin(), seen.size()});
   };
   const Color red{1, 0, 0}, green{0, 1, 0}, blue{0, 0, 1};
   expect({{{-100, 0}, red},
@@ -246,16 +245,9 @@ TEST(Render, ASpriteIsStretchedToTheSizeItIsGivenAboutItsPivot) {
   EXPECT_EQ(rod.Size(), Vec2(10, 10));
   rod.size = Vec2(317, rod.Size().y * 2);
 
-  const Image shot = stage.Shot();
-  for (const auto& [at, color] :
-       std::initializer_list<std::pair<Vec2, Color>>{{{-210, 0}, kWhite},
-                                                     {{-210, 8}, kWhite},
-                                                     {{95, 0}, kWhite},
-                                                     {{-222, 0}, kBlack},
-                                                     {{-210, 12}, kBlack},
-                                                     {{105, 0}, kBlack}}) {
-    EXPECT_TRUE(IsAbout(Stage::ColorAt(shot, at), color)) << "at " << at.x << ", " << at.y;
-  }
+  const Seen seen[] = {{{-210, 0}, kWhite}, {{-210, 8}, kWhite},  {{95, 0}, kWhite},
+                       {{-222, 0}, kBlack}, {{-210, 12}, kBlack}, {{105, 0}, kBlack}};
+  ExpectColors(stage.Shot(), seen);
   EXPECT_EQ(rod.Size(), Vec2(317, 20));
 }
 
@@ -264,11 +256,11 @@ TEST(Render, AMeshGivenForATickIsDrawnAtItsDepthOnItsLayerShowingOnlyItsNearSide
   stage.Load(R"([
     {"position": [-200, 0], "scale": 200, "SpriteRenderer": {"sprite": "White", "color": "#0000ff"}},
     {"position": [200, 0], "scale": 200, "SpriteRenderer": {"sprite": "White", "color": "#0000ff"}}])");
-  // A flat box: its near face winds clockwise as the camera sees it, its far face the other way.
   stage.AddResource("Materials/Tinted.json", R"({"color": "#ff00ff"})");
   const MaterialPtr tinted = Material::Load("Tinted");
   ASSERT_TRUE(tinted);
   EXPECT_EQ(Material::Load("Missing"), nullptr);
+  // A flat box: its near face winds clockwise as the camera sees it, its far face the other way.
   auto box = std::make_shared<Mesh>();
   box->vertices = {{-1, -1, -1}, {-1, 1, -1}, {1, 1, -1}, {1, -1, -1},
                    {-1, -1, 1},  {-1, 1, 1},  {1, 1, 1},  {1, -1, 1}};
@@ -284,15 +276,13 @@ TEST(Render, AMeshGivenForATickIsDrawnAtItsDepthOnItsLayerShowingOnlyItsNearSide
   SubmittedMeshes::Submit(box, place({0, -200, 0}), nullptr, 5, {1, 0, 0, 1});
   stage.Get<Camera>("Camera").cullingMask = ~(1 << 5);
 
-  const std::pair<Vec2, Color> seen[] = {{{-200, 0}, {0.5f, 0, 0.5f}},
-                                         {{-200, 70}, {0, 0, 1}},
-                                         {{200, 0}, {0, 0, 1}},
-                                         {{0, 200}, {1, 0, 0}},
-                                         {{0, -200}, kBlack}};
+  const Seen seen[] = {{{-200, 0}, {0.5f, 0, 0.5f}},
+                       {{-200, 70}, {0, 0, 1}},
+                       {{200, 0}, {0, 0, 1}},
+                       {{0, 200}, {1, 0, 0}},
+                       {{0, -200}, kBlack}};
   Image shot = stage.Shot();
-  for (const auto& [at, color] : seen) {
-    EXPECT_TRUE(IsAbout(Stage::ColorAt(shot, at), color)) << "at " << at.x << ", " << at.y;
-  }
+  ExpectColors(shot, seen);
   EXPECT_TRUE(IsAbout(Stage::ColorAt(stage.Shot(), {0, 200}), {1, 0, 0}));
 
   stage.Tick();
@@ -328,12 +318,10 @@ TEST(Render, LineDrawersQueueTheirLinesInEachDrawnFrameOverAllThatTheCameraDrew)
   EXPECT_EQ(seen.calls, 0);
 
   const Image shot = stage.Shot();
-  const std::pair<Vec2, Color> expected[] = {
-      {{0, 100.5f}, {1, 0, 0}},  {{0, 102.5f}, {0, 0, 1}},     {{-300.5f, -200}, {0, 1, 0}},
-      {{0, -100.5f}, {0, 1, 0}}, {{-302.5f, -200}, {0, 0, 1}}, {{0, -98.5f}, {0, 0, 1}}};
-  for (const auto& [at, color] : expected) {
-    EXPECT_TRUE(IsAbout(Stage::ColorAt(shot, at), color)) << "at " << at.x << ", " << at.y;
-  }
+  const Seen expected[] = {{{0, 100.5f}, {1, 0, 0}},     {{0, 102.5f}, {0, 0, 1}},
+                           {{-300.5f, -200}, {0, 1, 0}}, {{0, -100.5f}, {0, 1, 0}},
+                           {{-302.5f, -200}, {0, 0, 1}}, {{0, -98.5f}, {0, 0, 1}}};
+  ExpectColors(shot, expected);
   stage.Shot();
   EXPECT_EQ(seen.calls, 2);
   EXPECT_EQ(stage.Get<Scribble>("Off").calls, 0);
