@@ -235,6 +235,26 @@ TEST(Render, MasksClipWhatIsGivenToThemEachByItselfAndSkeletonsToo) {
   expect({{{-100, 0}, kBlack}, {{80, 0}, kBlack}, {{-400, -250}, red}});
 }
 
+TEST(Render, MoreMasksThanStencilBitsStillClipEachItsOwn) {
+  Stage stage;
+  std::string nodes = "[";
+  for (int i = 0; i < 10; ++i) {
+    nodes += fmt::format(
+        R"({{"name": "M{0}", "position": [{1}, 0], "scale": 60, "SpriteMask": {{"sprite": "White"}}}},
+           {{"position": [{1}, 0, {2}], "scale": 90,
+             "SpriteRenderer": {{"sprite": "White", "color": "#ff0000", "mask": "/M{0}"}}}},)",
+        i, -450 + 100 * i, 10 - i);
+  }
+  // The first mask's bit has gone to the ninth by the time this comes to be drawn.
+  nodes += R"({"position": [0, 0, -10], "scale": 2000,
+               "SpriteRenderer": {"sprite": "White", "color": "#00ff00", "mask": "/M0"}}])";
+  stage.Load(nodes);
+  const Seen seen[] = {{{-450, 0}, {0, 1, 0}}, {{-450, 40}, kBlack}, {{-350, 0}, {1, 0, 0}},
+                       {{50, 0}, {1, 0, 0}},   {{50, 40}, kBlack},   {{450, 0}, {1, 0, 0}},
+                       {{450, 40}, kBlack},    {{0, 0}, kBlack}};
+  ExpectColors(stage.Shot(), seen);
+}
+
 TEST(Render, ASpriteIsStretchedToTheSizeItIsGivenAboutItsPivot) {
   Stage stage;
   stage.Load(R"([{"name": "Rod", "position": [100, 0], "SpriteRenderer": {}}])");
