@@ -17,6 +17,7 @@
 #include "engine/platform/screen.h"
 #include "engine/platform/settings_store.h"
 #include "engine/render/frame.h"
+#include "engine/render/mesh.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/timers.h"
 #include "engine/scene/world.h"
@@ -71,6 +72,7 @@ bool Engine::OpenFirstScene(std::string_view name) {
 
 void Engine::Tick() {
   Clock::BeginTick();
+  SubmittedMeshes::Clear();
   Input::TakeSnapshot();
   World::RunStarts();
 

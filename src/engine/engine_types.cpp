@@ -12,7 +12,10 @@
 #include "engine/physics/volume.h"
 #include "engine/render/camera.h"
 #include "engine/render/label.h"
+#include "engine/render/line_drawer.h"
 #include "engine/render/mesh.h"
+#include "engine/render/polyline.h"
+#include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/events.h"
@@ -21,7 +24,8 @@
 namespace orlo {
 
 void RegisterEngineTypes() {
-  Types::Add<AudioSource, Camera, Label, MeshRenderer, SpriteRenderer>();
+  Types::Add<AudioSource, Camera, Label, LineDrawer, MeshRenderer, Polyline, SpriteMask,
+             SpriteRenderer>();
   Types::Add<BoneLink, Skeleton>();
   Types::Add<BezierAnchor, BezierCurve, ParticleEmitter, Trail>();
   Types::Add<BoxCollider, CircleCollider, PolygonCollider, BoxVolume, MeshVolume>();

@@ -7,6 +7,7 @@
 #include "framework/core/real_time.h"
 #include "framework/core/scene_manager.h"
 #include "framework/core/screen_fitting.h"
+#include "framework/core/sorting_layer_change.h"
 #include "framework/extras/debug_circle_range.h"
 #include "framework/input/buttons_main.h"
 #include "framework/input/focus_container.h"
@@ -30,7 +31,8 @@ namespace orlo {
 void RegisterFramework() {
   Types::Add<CameraFade, DestroyObjectOnStart, DestroyWhenTrackableDontExist, MarkedToDestroy,
              PersistentObject, Vesk::Core::SceneManager, Vesk::Core::SceneStringParameter>();
-  Types::Add<CreateRoupe, IgnoreParticleTimeScale, ResizeCamera, ScreenSizeObject>();
+  Types::Add<CreateRoupe, IgnoreParticleTimeScale, ResizeCamera, ScreenSizeObject,
+             SortingLayerChange>();
   Types::Add<ButtonsMain, GamesTouchableObject, objectSizeGetter, TouchableObjectController,
              touchableItem>();
   Types::Add<UIScrollBarController, UIScrollBarSlider, UIScrollController, UIScrollItem,

@@ -4,10 +4,28 @@
 #include "engine/base/data.h"
 #include "engine/base/key_curve.h"
 #include "engine/base/polygon.h"
+#include "engine/render/mesh.h"
 #include "support/stage.h"
 
 namespace orlo {
 namespace {
+
+TEST(MeshTest, NormalsAreThoseOfTheTrianglesAroundEachVertexWeightedByArea) {
+  // Two slopes meeting along the x axis, the one down twice as long as the one up, and a vertex
+  // that no triangle uses.
+  Mesh roof;
+  roof.vertices = {{0, 0, 0},   {1, 0, 0},   {0, 1, -1}, {1, 1, -1},
+                   {0, -2, -2}, {1, -2, -2}, {5, 5, 5}};
+  roof.triangles = {0, 1, 3, 0, 3, 2, 1, 0, 4, 1, 4, 5};
+  roof.RecalculateNormals();
+  ASSERT_EQ(roof.normals.size(), roof.vertices.size());
+  const Vec3 up = glm::normalize(Vec3(0, 1, 1)), down = glm::normalize(Vec3(0, -1, 1));
+  EXPECT_LT(glm::distance(roof.normals[2], up), 1e-5f);
+  EXPECT_LT(glm::distance(roof.normals[5], down), 1e-5f);
+  // Vertex 0 is in both triangles of the slope up and in one, twice as large, of the other.
+  EXPECT_LT(glm::distance(roof.normals[0], Vec3(0, 0, 1)), 1e-5f);
+  EXPECT_EQ(roof.normals[6], Vec3());
+}
 
 TEST(PolygonTest, AConcaveOutlineOfEitherWindingKnowsItsInside) {
   std::vector<Vec2> cup{{0, 0}, {3, 0}, {6, 0}, {6, 6}, {4, 6}, {4, 2}, {2, 2}, {2, 6}, {0, 6}};

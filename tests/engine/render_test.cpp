@@ -1,10 +1,17 @@
-#include <gtest/gtest.h>
+#include <fmt/core.h>
+#include <gmock/gmock.h>
 
+#include "engine/animation/skeleton.h"
 #include "engine/platform/resources.h"
 #include "engine/render/camera.h"
 #include "engine/render/gpu.h"
 #include "engine/render/label.h"
+#include "engine/render/line_drawer.h"
+#include "engine/render/mesh.h"
+#include "engine/render/polyline.h"
+#include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/describe.h"
 #include "support/stage.h"
 #include "support/temporary_folder.h"
 
@@ -16,6 +23,15 @@ testing::AssertionResult IsAbout(Color seen, Color wanted) {
   if (std::abs(off.r) + std::abs(off.g) + std::abs(off.b) < 0.03f)
     return testing::AssertionSuccess();
   return testing::AssertionFailure() << "saw " << seen.r << ", " << seen.g << ", " << seen.b;
+}
+
+using Seen = std::pair<Vec2, Color>;
+
+/// Each place in the shot has about its colour.
+void ExpectColors(const Image& shot, std::span<const Seen> seen) {
+  for (const auto& [at, color] : seen) {
+    EXPECT_TRUE(IsAbout(Stage::ColorAt(shot, at), color)) << "at " << at.x << ", " << at.y;
+  }
 }
 
 TEST(Render, DrawsByOrderThenDepthThenAgeAndBlendsInOneCall) {
@@ -34,12 +50,10 @@ TEST(Render, DrawsByOrderThenDepthThenAgeAndBlendsInOneCall) {
     {"template": "Square", "position": [400, 0], "SpriteRenderer": {"color": "#00ff00", "material": "Additive"}},
     {"template": "Square", "position": [0, -200], "SpriteRenderer": {"color": [1, 1, 1, 0]}}])");
   const Image shot = stage.Shot();
-  const std::pair<Vec2, Color> expected[] = {{{-400, 0}, {1, 0, 0}}, {{-200, 0}, {1, 0, 0}},
-                                             {{0, 200}, {1, 0, 0}},  {{200, 0}, {0.5f, 0, 0.5f}},
-                                             {{400, 0}, {0, 1, 1}},  {{0, -200}, {0, 0, 1}}};
-  for (const auto& [at, color] : expected) {
-    EXPECT_TRUE(IsAbout(Stage::ColorAt(shot, at), color)) << "at " << at.x << ", " << at.y;
-  }
+  const Seen expected[] = {{{-400, 0}, {1, 0, 0}}, {{-200, 0}, {1, 0, 0}},
+                           {{0, 200}, {1, 0, 0}},  {{200, 0}, {0.5f, 0, 0.5f}},
+                           {{400, 0}, {0, 1, 1}},  {{0, -200}, {0, 0, 1}}};
+  ExpectColors(shot, expected);
 
   const auto callsBefore = Gpu::DrawCalls();
   stage.Shot();
@@ -80,13 +94,258 @@ TEST(Render, APictureFileIsDrawnUprightWithItsSoftPixelsPremultiplied) {
   stage.Get<SpriteRenderer>("Picture").sprite = Sprite::Whole(Texture::Load("Images/Picture"));
 
   const Image shot = stage.Shot();
-  const std::pair<Vec2, Color> expected[] = {{{-100, 100}, {1, 0, 0}},
-                                             {{100, 100}, {0, 1, 0}},
-                                             {{-100, -100}, {0, 0, 0.5f}},
-                                             {{100, -100}, {0, 0, 0}}};
-  for (const auto& [at, color] : expected) {
-    EXPECT_TRUE(IsAbout(Stage::ColorAt(shot, at), color)) << "at " << at.x << ", " << at.y;
+  const Seen expected[] = {{{-100, 100}, {1, 0, 0}},
+                           {{100, 100}, {0, 1, 0}},
+                           {{-100, -100}, {0, 0, 0.5f}},
+                           {{100, -100}, {0, 0, 0}}};
+  ExpectColors(shot, expected);
+}
+
+constexpr std::string_view kSquare = R"({"scale": 100, "SpriteRenderer": {"sprite": "White"}})";
+
+TEST(Render, SortingLayersComeBeforeTheSortingOrderAndCanBeChangedToAListedOne) {
+  Stage stage;
+  stage.AddResource("Templates/Square.json", kSquare);
+  stage.AddResource("Scenes/Layers.json", R"({
+    "sortingLayers": [{"name": "Back", "order": -1}, {"name": "Front", "order": 2},
+                      {"name": "Default", "order": 1}],
+    "nodes": [
+      {"name": "Camera", "position": [0, 0, -100], "Camera": {}},
+      {"template": "Square", "position": [-200, 0, 20],
+       "SpriteRenderer": {"color": "#ff0000", "sortingLayer": "Front"}},
+      {"template": "Square", "position": [-200, 0, -20],
+       "SpriteRenderer": {"color": "#0000ff", "sortingOrder": 9}},
+      {"template": "Square", "position": [0, 0, 20], "SpriteRenderer": {"color": "#ff0000"}},
+      {"name": "Moved", "template": "Square", "position": [0, 0, -20],
+       "SpriteRenderer": {"color": "#0000ff", "sortingLayer": "Back", "sortingOrder": 9}},
+      {"template": "Square", "position": [200, 0, 20],
+       "SpriteRenderer": {"color": "#0000ff", "sortingLayer": "Back", "sortingOrder": 1}},
+      {"template": "Square", "position": [200, 0, 30],
+       "SpriteRenderer": {"color": "#ff0000", "sortingLayer": "Back", "sortingOrder": 2}}]})");
+  ASSERT_TRUE(stage.Open("Layers"));
+  Image shot = stage.Shot();
+  for (const float x : {-200, 0, 200}) {
+    EXPECT_TRUE(IsAbout(Stage::ColorAt(shot, {x, 0}), {1, 0, 0})) << "at " << x;
   }
+
+  auto& moved = stage.Get<SpriteRenderer>("Moved");
+  EXPECT_TRUE(moved.SetSortingLayer("Front"));
+  EXPECT_FALSE(moved.SetSortingLayer("Nowhere"));
+  EXPECT_EQ(moved.sortingLayer.Name(), "Front");
+  shot = stage.Shot();
+  EXPECT_TRUE(IsAbout(Stage::ColorAt(shot, {0, 0}), {0, 0, 1}));
+}
+
+TEST(Render, ASceneThatDrawsOnALayerItDoesNotListIsRefused) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {R"("nodes": [{"name": "Stray", "SpriteRenderer": {"sortingLayer": "Nowhere"}}])",
+       "Stray draws on the sorting layer \"Nowhere\""},
+      {R"("nodes": [{"name": "Copy", "template": "Glow"}])",
+       "Copy draws on the sorting layer \"Glow\""},
+      {R"("sortingLayers": [{"name": "Glow", "order": 1}, {"name": "Glow", "order": 2}], "nodes": [])",
+       "listed twice"},
+  };
+  for (const auto& [scene, error] : cases) {
+    Stage stage;
+    stage.AddResource("Templates/Glow.json", R"({"SpriteRenderer": {"sortingLayer": "Glow"}})");
+    stage.AddResource("Scenes/Wrong.json", fmt::format("{{{}}}", scene));
+    EXPECT_FALSE(stage.Open("Wrong"));
+    ASSERT_EQ(stage.Faults().size(), 1u) << scene;
+    EXPECT_THAT(stage.Faults()[0], testing::HasSubstr(error));
+  }
+}
+
+TEST(Render, APolylineRunsThroughItsPointsAtItsWidthWithWeldedCornersAndItsPicture) {
+  Stage stage;
+  stage.Load(R"([
+    {"name": "Bent", "position": [0, 0, 5], "scale": 3,
+     "Polyline": {"points": [[-300, -100, 40], [0, -100], [0, -100], [0, 200]], "width": 40,
+                  "sprite": "White", "color": "#ff0000"}},
+    {"name": "Striped", "Polyline": {"points": [[-300, 250], [300, 250]], "width": 40}}])");
+  // Row 0 is the bottom: the line's right edge.
+  Image stripes(1, 2);
+  stripes.Set(0, 0, {0, 0, 1, 1});
+  stripes.Set(0, 1, {0, 1, 0, 1});
+  const TexturePtr picture = Texture::FromImage(stripes);
+  picture->filter = Texture::Filter::Point;
+  stage.Get<Polyline>("Striped").sprite = Sprite::Whole(picture);
+
+  const Vec2 outerCorner{15, -115};
+  const Seen seen[] = {{{-150, -100}, {1, 0, 0}}, {{-150, -125}, kBlack}, {{0, 150}, {1, 0, 0}},
+                       {{-10, 150}, {1, 0, 0}},   {{25, 150}, kBlack},    {outerCorner, kBlack},
+                       {{0, 260}, {0, 1, 0}},     {{0, 240}, {0, 0, 1}},  {{0, 275}, kBlack}};
+  Image shot = stage.Shot();
+  ExpectColors(shot, seen);
+
+  auto& bent = stage.Get<Polyline>("Bent");
+  bent.isWelded = true;
+  EXPECT_TRUE(IsAbout(Stage::ColorAt(stage.Shot(), outerCorner), {1, 0, 0}));
+
+  bent.SetColor8({255, 255, 0, 0});
+  EXPECT_EQ(bent.Color8(), (Rgba8{255, 255, 0, 0}));
+  EXPECT_TRUE(IsAbout(Stage::ColorAt(stage.Shot(), {-150, -100}), kBlack));
+  bent.SetColor8({255, 255, 0, 255});
+  bent.points.back() = {300, -100, 0};
+  shot = stage.Shot();
+  EXPECT_TRUE(IsAbout(Stage::ColorAt(shot, {150, -100}), {1, 1, 0}));
+  EXPECT_TRUE(IsAbout(Stage::ColorAt(shot, {0, 150}), kBlack));
+}
+
+TEST(Render, MasksClipWhatIsGivenToThemEachByItselfAndSkeletonsToo) {
+  Stage stage;
+  stage.Load(R"([
+    {"name": "A", "position": [-70, 0], "scale": [260, 200], "SpriteMask": {"sprite": "White"}},
+    {"name": "B", "position": [100, 0], "scale": 100, "SpriteMask": {}},
+    {"name": "C", "position": [-395, -210], "scale": [90, 220], "SpriteMask": {"sprite": "White"}},
+    {"name": "Red", "position": [0, 0, -1], "scale": 600,
+     "SpriteRenderer": {"sprite": "White", "color": "#ff0000", "mask": "/A"}},
+    {"name": "Green", "scale": 600,
+     "SpriteRenderer": {"sprite": "White", "color": "#00ff00", "mask": "/B"}},
+    {"name": "Doll", "position": [-400, -300], "Skeleton": {"rig": "Test_Doll", "mask": "/C"}}])");
+  // B's shape is the left half of its picture, which is clear on the right.
+  Image half(2, 1);
+  half.Set(0, 0, kWhite);
+  const TexturePtr picture = Texture::FromImage(half);
+  picture->filter = Texture::Filter::Point;
+  stage.Get<SpriteMask>("B").sprite = Sprite::Whole(picture);
+  auto& doll = stage.Get<Skeleton>("Doll");
+  doll.SetMainTexture(Texture::Load("Images/Atlas/Test_Pictures"));
+
+  const auto expect = [&](std::initializer_list<Seen> seen) {
+    ExpectColors(stage.Shot(), {seen.begin(), seen.size()});
+  };
+  const Color red{1, 0, 0}, green{0, 1, 0}, blue{0, 0, 1};
+  expect({{{-100, 0}, red},
+          {{30, 0}, red},
+          {{80, 0}, green},
+          {{150, 0}, kBlack},
+          {{80, 70}, kBlack},
+          {{-100, 150}, kBlack},
+          {{-400, -250}, red},
+          {{-370, -200}, blue},
+          {{-320, -200}, kBlack}});
+
+  doll.mask = nullptr;
+  stage.Get<SpriteRenderer>("Green").mask = stage.Get<SpriteMask>("A");
+  stage.Get<SpriteRenderer>("Red").mask = stage.Get<SpriteMask>("B");
+  expect({{{-100, 0}, green}, {{80, 0}, red}, {{150, 0}, kBlack}, {{-320, -200}, blue}});
+
+  stage.Get<SpriteMask>("A").SetEnabled(false);
+  stage["B"].SetActive(false);
+  expect({{{-100, 0}, kBlack}, {{80, 0}, kBlack}, {{-400, -250}, red}});
+}
+
+TEST(Render, MoreMasksThanStencilBitsStillClipEachItsOwn) {
+  Stage stage;
+  std::string nodes = "[";
+  for (int i = 0; i < 10; ++i) {
+    nodes += fmt::format(
+        R"({{"name": "M{0}", "position": [{1}, 0], "scale": 60, "SpriteMask": {{"sprite": "White"}}}},
+           {{"position": [{1}, 0, {2}], "scale": 90,
+             "SpriteRenderer": {{"sprite": "White", "color": "#ff0000", "mask": "/M{0}"}}}},)",
+        i, -450 + 100 * i, 10 - i);
+  }
+  // The first mask's bit has gone to the ninth by the time this comes to be drawn.
+  nodes += R"({"position": [0, 0, -10], "scale": 2000,
+               "SpriteRenderer": {"sprite": "White", "color": "#00ff00", "mask": "/M0"}}])";
+  stage.Load(nodes);
+  const Seen seen[] = {{{-450, 0}, {0, 1, 0}}, {{-450, 40}, kBlack}, {{-350, 0}, {1, 0, 0}},
+                       {{50, 0}, {1, 0, 0}},   {{50, 40}, kBlack},   {{450, 0}, {1, 0, 0}},
+                       {{450, 40}, kBlack},    {{0, 0}, kBlack}};
+  ExpectColors(stage.Shot(), seen);
+}
+
+TEST(Render, ASpriteIsStretchedToTheSizeItIsGivenAboutItsPivot) {
+  Stage stage;
+  stage.Load(R"([{"name": "Rod", "position": [100, 0], "SpriteRenderer": {}}])");
+  auto& rod = stage.Get<SpriteRenderer>("Rod");
+  // A picture that lies to the left of its pivot, as a rod that reaches back from a wheel.
+  rod.sprite = Sprite::Whole(Texture::White());
+  rod.sprite.bounds = rod.sprite.quad = {-10, -5, 10, 10};
+  EXPECT_EQ(rod.Size(), Vec2(10, 10));
+  rod.size = Vec2(317, rod.Size().y * 2);
+
+  const Seen seen[] = {{{-210, 0}, kWhite}, {{-210, 8}, kWhite},  {{95, 0}, kWhite},
+                       {{-222, 0}, kBlack}, {{-210, 12}, kBlack}, {{105, 0}, kBlack}};
+  ExpectColors(stage.Shot(), seen);
+  EXPECT_EQ(rod.Size(), Vec2(317, 20));
+}
+
+TEST(Render, AMeshGivenForATickIsDrawnAtItsDepthOnItsLayerShowingOnlyItsNearSide) {
+  Stage stage;
+  stage.Load(R"([
+    {"position": [-200, 0], "scale": 200, "SpriteRenderer": {"sprite": "White", "color": "#0000ff"}},
+    {"position": [200, 0], "scale": 200, "SpriteRenderer": {"sprite": "White", "color": "#0000ff"}}])");
+  stage.AddResource("Materials/Tinted.json", R"({"color": "#ff00ff"})");
+  const MaterialPtr tinted = Material::Load("Tinted");
+  ASSERT_TRUE(tinted);
+  EXPECT_EQ(Material::Load("Missing"), nullptr);
+  // A flat box: its near face winds clockwise as the camera sees it, its far face the other way.
+  auto box = std::make_shared<Mesh>();
+  box->vertices = {{-1, -1, -1}, {-1, 1, -1}, {1, 1, -1}, {1, -1, -1},
+                   {-1, -1, 1},  {-1, 1, 1},  {1, 1, 1},  {1, -1, 1}};
+  box->triangles = {0, 1, 2, 0, 2, 3, 4, 6, 5, 4, 7, 6};
+  const auto place = [](Vec3 at) {
+    Mat4 matrix(50);
+    matrix[3] = Vec4(at, 1);
+    return matrix;
+  };
+  SubmittedMeshes::Submit(box, place({-200, 0, -5}), tinted, 0, {1, 1, 0, 0.5f});
+  SubmittedMeshes::Submit(box, place({200, 0, 5}), nullptr, 0, {1, 0, 0, 1});
+  SubmittedMeshes::Submit(box, place({0, 200, 0}), nullptr, 0, {1, 0, 0, 1});
+  SubmittedMeshes::Submit(box, place({0, -200, 0}), nullptr, 5, {1, 0, 0, 1});
+  stage.Get<Camera>("Camera").cullingMask = ~(1 << 5);
+
+  const Seen seen[] = {{{-200, 0}, {0.5f, 0, 0.5f}},
+                       {{-200, 70}, {0, 0, 1}},
+                       {{200, 0}, {0, 0, 1}},
+                       {{0, 200}, {1, 0, 0}},
+                       {{0, -200}, kBlack}};
+  Image shot = stage.Shot();
+  ExpectColors(shot, seen);
+  EXPECT_TRUE(IsAbout(Stage::ColorAt(stage.Shot(), {0, 200}), {1, 0, 0}));
+
+  stage.Tick();
+  EXPECT_TRUE(IsAbout(Stage::ColorAt(stage.Shot(), {0, 200}), kBlack));
+}
+
+class Scribble : public LineDrawer {
+ public:
+  static void Describe(TypeBuilder<Scribble>& type) { type.Base<LineDrawer>(); }
+
+  void OnDrawLines() override {
+    ++calls;
+    Line({-300, 100.5f}, {300, 100.5f}, {1, 0, 0, 1});
+    const Vec2 curve[] = {
+        {-300.5f, -300}, {-300.5f, -100.5f}, {-300.5f, -100.5f}, {299.5f, -100.5f}};
+    Curve(curve, {0, 1, 0, 1});
+  }
+
+  int calls = 0;
+};
+
+TEST(Render, LineDrawersQueueTheirLinesInEachDrawnFrameOverAllThatTheCameraDrew) {
+  Stage stage({.size = {1024, 768}});  // A unit to a pixel.
+  Types::Add<Scribble>();
+  stage.Load(R"([
+    {"position": [0, 0, -50], "scale": 2000, "SpriteRenderer": {"sprite": "White", "color": "#0000ff"}},
+    {"name": "Seen", "Scribble": {}},
+    {"name": "Off", "Scribble": {"enabled": false}},
+    {"name": "Unseen", "layer": 3, "Scribble": {}}])");
+  stage.Get<Camera>("Camera").cullingMask = ~(1 << 3);
+  stage.Tick();
+  auto& seen = stage.Get<Scribble>("Seen");
+  EXPECT_EQ(seen.calls, 0);
+
+  const Image shot = stage.Shot();
+  const Seen expected[] = {{{0, 100.5f}, {1, 0, 0}},     {{0, 102.5f}, {0, 0, 1}},
+                           {{-300.5f, -200}, {0, 1, 0}}, {{0, -100.5f}, {0, 1, 0}},
+                           {{-302.5f, -200}, {0, 0, 1}}, {{0, -98.5f}, {0, 0, 1}}};
+  ExpectColors(shot, expected);
+  stage.Shot();
+  EXPECT_EQ(seen.calls, 2);
+  EXPECT_EQ(stage.Get<Scribble>("Off").calls, 0);
+  EXPECT_EQ(stage.Get<Scribble>("Unseen").calls, 0);
 }
 
 float WidthOf(const std::string& text) { return TextLayout({.text = text}).Bounds().width; }

@@ -11,6 +11,7 @@
 #include "framework/scheduling/scheduled_container.h"
 #include "media/audio_manager.h"
 #include "media/module.h"
+#include "mouse.h"
 #include "support/stage.h"
 
 namespace orlo {
@@ -20,6 +21,11 @@ using enum PanelStateEnum;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using Vesk::Core::SceneManager;
+
+MATCHER_P(IsNear, expected, "") {
+  const Color gap = arg - expected;
+  return std::abs(gap.r) + std::abs(gap.g) + std::abs(gap.b) + std::abs(gap.a) < 0.02f;
+}
 
 constexpr Vec2 kOpen{-300, -250};
 constexpr Vec2 kPause{0, -250};
@@ -132,6 +138,35 @@ TEST_F(FixtureMenu, AMuteButtonSilencesTheOtherButtonsAndUnmutesThemAgain) {
   EXPECT_FALSE(AudioManager::Instance().EffectSoundIsMuted());
   stage.Tap(kOpen);
   EXPECT_THAT(Sounds(), ElementsAre("Sounds/Effects/UI/PopUp_Show"));
+  EXPECT_THAT(stage.Faults(), IsEmpty());
+}
+
+TEST_F(FixtureMenu, WithAMouseTheMuteButtonTintsOnHoverAndPressAndADragIsNoClick) {
+  Mouse mouse(stage);
+  const Vec2 mute{420, 280};
+  const auto shown = [&] { return Stage::ColorAt(stage.Shot(), mute); };
+  const Color rest = shown();
+  mouse.Move(mute);
+  stage.Wait(0.3f);
+  EXPECT_THAT(shown(), IsNear(Color{0.6f, 1, 0.2f, 1}));
+
+  // Held and moved 12 pixels, past the mouse's click distance: no click.
+  mouse.Down(mute);
+  stage.Wait(0.3f);
+  EXPECT_THAT(shown(), IsNear(Color{0.5f, 0.5f, 0.5f, 1}));
+  mouse.Move(mute + Vec2(6.4f, 0));
+  mouse.Move(mute + Vec2(12.8f, 0));
+  mouse.Up();
+  stage.Wait(0.3f);
+  EXPECT_FALSE(AudioManager::Instance().EffectSoundIsMuted());
+  EXPECT_THAT(shown(), IsNear(Color{0.6f, 1, 0.2f, 1}));
+
+  mouse.Down(mute);
+  mouse.Up();
+  EXPECT_TRUE(AudioManager::Instance().EffectSoundIsMuted());
+  mouse.Move({0, 100});
+  stage.Wait(0.3f);
+  EXPECT_EQ(shown(), rest);
   EXPECT_THAT(stage.Faults(), IsEmpty());
 }
 

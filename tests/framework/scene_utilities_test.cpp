@@ -4,10 +4,12 @@
 #include "engine/animation/particle_emitter.h"
 #include "engine/base/clock.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "framework/core/global_defines.h"
 #include "framework/core/inspector_attributes.h"
 #include "framework/core/real_time.h"
 #include "framework/core/screen_fitting.h"
+#include "framework/core/sorting_layer_change.h"
 #include "framework/module.h"
 #include "support/stage.h"
 
@@ -70,6 +72,25 @@ TEST(SceneUtilities, RealTimeGoesOnWhileTheGameIsPaused) {
   stage.Wait(0.55f);
   EXPECT_TRUE(stage.Get<Waiter>("Waiter").isDone);
   EXPECT_THAT(stage.Faults(), IsEmpty());
+}
+
+TEST(SceneUtilities, ARendererIsPutOnANamedSortingLayerWhenItStarts) {
+  Stage stage;
+  RegisterFramework();
+  stage.AddResource("Scenes/Layers.json", R"({
+    "sortingLayers": [{"name": "ClickEffects", "order": 3}],
+    "nodes": [
+      {"name": "Camera", "position": [0, 0, -100], "Camera": {}},
+      {"name": "Raised", "SpriteRenderer": {}, "SortingLayerChange": {"strSortingLayerName": "ClickEffects"}},
+      {"name": "Bare", "SortingLayerChange": {"strSortingLayerName": "ClickEffects"}},
+      {"name": "Misnamed", "SpriteRenderer": {}, "SortingLayerChange": {"strSortingLayerName": "Clicks"}}]})");
+  ASSERT_TRUE(stage.Open("Layers"));
+  stage.Tick();
+  EXPECT_EQ(stage.Get<SpriteRenderer>("Raised").sortingLayer.Order(), 3);
+  EXPECT_EQ(stage.Get<SpriteRenderer>("Misnamed").sortingLayer.Name(), "Default");
+  ASSERT_EQ(stage.Faults().size(), 1u);
+  EXPECT_THAT(stage.Faults()[0],
+              testing::HasSubstr("Misnamed: the scene has no sorting layer \"Clicks\""));
 }
 
 TEST(SceneUtilities, TheGamesListOfBuildSymbolsIsEmpty) {

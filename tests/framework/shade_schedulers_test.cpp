@@ -68,6 +68,14 @@ TEST_F(Shades, APhaseCanStartFromTheColourShownAndThePongStillEndsAtFrom) {
   EXPECT_THAT(dish.material->color, IsColor(Color(1, 0, 0, 1)));
 }
 
+TEST_F(Shades, AFadedSpriteIsDrawnAtTheAlphaOfTheFade) {
+  stage.Load(R"([{"name": "Ghost", "SpriteRenderer": {"sprite": "White", "material": "Sprite"},
+    "AlphaScheduler": {"m_from": 1, "m_to": 0.5, "m_maxTime": 0.3}}])");
+  stage.Wait(0.35f);
+  const auto& ghost = stage.Get<SpriteRenderer>("Ghost");
+  EXPECT_NEAR(ghost.color.a * ghost.material->color.a, 0.5f, 0.01f);
+}
+
 TEST_F(Shades, AFadeOfAPanelGoesToItsGroupsAndLeavesTheirGraphicsAlone) {
   stage.Load(R"([{"name": "Panel", "UiSurface": {}, "UiFade": {}, "UiImage": {},
     "AlphaScheduler": {"m_from": 1, "m_to": 0, "m_propagateToChildrens": true,

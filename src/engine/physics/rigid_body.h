@@ -30,6 +30,7 @@ class RigidBody : public Component {
   float angularDrag = 0.05f;
   /// Multiplies the scene's gravity; at the default settings 100 looks like a real fall.
   float gravityScale = 1;
+  /// Keeps its angle whatever pushes it; its angular velocity reads 0.
   bool isRotationFrozen = false;
 
   BodyType Type() const { return type_; }

@@ -1,9 +1,11 @@
 #include "engine/render/camera.h"
 
+#include <limits>
 #include <tuple>
 
 #include "engine/base/log.h"
 #include "engine/render/canvas.h"
+#include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/world.h"
@@ -58,10 +60,19 @@ Rect Camera::PixelRect() const {
   return Rect::Between(viewport.Min() * Screen::Size(), viewport.Max() * Screen::Size());
 }
 
+Rect Camera::TargetPixels() const {
+  const Vec2 corner = Screen::Viewport().Min();
+  const Rect pixels = PixelRect();
+  return Rect::Between(corner + pixels.Min(), corner + pixels.Max());
+}
+
 bool Camera::Sees(const Renderer& renderer) const {
-  const float distance = renderer.node().Position().z - node().Position().z;
-  return renderer.IsEnabled() && (cullingMask >> renderer.node().layer & 1) &&
-         distance >= nearPlane && distance <= farPlane;
+  return renderer.IsEnabled() && Sees(renderer.node().layer, renderer.node().Position().z);
+}
+
+bool Camera::Sees(int layer, float z) const {
+  const float distance = z - node().Position().z;
+  return (cullingMask >> layer & 1) && distance >= nearPlane && distance <= farPlane;
 }
 
 Vec3 Camera::ViewportToWorld(Vec3 point) const {
@@ -93,15 +104,42 @@ Image Camera::Capture(int width, int height) const {
 }
 
 void Camera::Draw(const Rect& view, const Rect& pixels) const {
-  std::vector<Renderer*> renderers = World::FindAll<Renderer>();
-  std::erase_if(renderers, [this](const Renderer* renderer) { return !Sees(*renderer); });
-  std::ranges::sort(renderers, {}, [](const Renderer* each) {
-    return std::tuple(each->sortingOrder, -each->node().Position().z, each->CreationOrder());
-  });
+  struct Item {
+    std::tuple<int, int, float, std::uint64_t> order;
+    Renderer* renderer;
+    const SubmittedMeshes::Entry* mesh;
+  };
+  std::vector<Item> items;
+  for (Renderer* renderer : World::FindAll<Renderer>()) {
+    if (!Sees(*renderer)) continue;
+    items.push_back({{renderer->sortingLayer.Order(), renderer->sortingOrder,
+                      -renderer->node().Position().z, renderer->CreationOrder()},
+                     renderer,
+                     nullptr});
+  }
+  const std::vector<SubmittedMeshes::Entry>& meshes = SubmittedMeshes::All();
+  std::uint64_t age = std::numeric_limits<std::uint64_t>::max() - meshes.size();
+  for (const SubmittedMeshes::Entry& mesh : meshes) {
+    ++age;
+    if (!Sees(mesh.layer, mesh.Depth())) continue;
+    items.push_back({{SortingLayer().Order(), 0, -mesh.Depth(), age}, nullptr, &mesh});
+  }
+  std::ranges::sort(items, {}, &Item::order);
 
   Canvas canvas(view, pixels);
   if (clears) Gpu::Clear(background);
-  for (Renderer* renderer : renderers) Guarded(*renderer, [&] { renderer->Draw(canvas); });
+  MaskBits masks;
+  for (const Item& item : items) {
+    const SpriteMask* mask = item.renderer ? item.renderer->mask.get() : nullptr;
+    if (mask && !mask->Shows(view)) continue;
+    masks.ClipTo(mask, canvas);
+    if (item.mesh) {
+      item.mesh->Draw(canvas);
+    } else {
+      Guarded(*item.renderer, [&] { item.renderer->Draw(canvas); });
+    }
+  }
+  masks.ClipTo(nullptr, canvas);
 }
 
 }  // namespace orlo

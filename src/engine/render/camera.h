@@ -24,8 +24,12 @@ class Camera : public Component {
   Rect View() const;
   /// The screen pixels that it draws into.
   Rect PixelRect() const;
+  /// The same in the window, or the present `RenderTarget`, which may have bars beside the screen.
+  Rect TargetPixels() const;
   /// Whether a renderer's layer and distance let this camera draw it.
   bool Sees(const Renderer& renderer) const;
+  /// Whether it draws that layer at that depth.
+  bool Sees(int layer, float z) const;
 
   /// In these, z outside the world is the distance from the camera. The viewport runs from (0, 0)
   /// at the lower left to (1, 1).

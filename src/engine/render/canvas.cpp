@@ -21,6 +21,21 @@ std::array<std::uint8_t, 4> Canvas::Tint(Color color, Blend blend) {
           ToByte(blend == Blend::Additive ? 0 : alpha)};
 }
 
+void Canvas::BeginMask(int bit, float alphaCutoff) {
+  Flush();
+  Gpu::BeginMask(bit, alphaCutoff);
+}
+
+void Canvas::EndMask() {
+  Flush();
+  Gpu::EndMask();
+}
+
+void Canvas::ClipTo(int bit) {
+  Flush();
+  Gpu::ClipTo(bit);
+}
+
 void Canvas::DrawTriangles(const TexturePtr& texture, std::span<const Vertex> vertices,
                            std::span<const std::uint16_t> indices) {
   const TexturePtr& wanted = texture ? texture : Texture::White();

@@ -23,6 +23,12 @@ class Canvas {
   /// A vertex's colour for a tint.
   static std::array<std::uint8_t, 4> Tint(Color color, Blend blend = Blend::Alpha);
 
+  /// Between the two, what is drawn marks its opaque pixels in stencil bit `bit` and shows nothing.
+  void BeginMask(int bit, float alphaCutoff);
+  void EndMask();
+  /// Only what falls inside the shape marked in that bit shows from now on; -1 for everywhere.
+  void ClipTo(int bit);
+
   void DrawTriangles(const TexturePtr& texture, std::span<const Vertex> vertices,
                      std::span<const std::uint16_t> indices);
   void DrawQuad(const TexturePtr& texture, const Mat4& toWorld, const Rect& quad, const Rect& uv,

@@ -3,6 +3,7 @@
 #include "engine/base/run_long.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
+#include "engine/render/line_drawer.h"
 
 namespace orlo {
 namespace {
@@ -30,14 +31,10 @@ void DrawFrame() {
   Gpu::SetView(kWhole, Rect::Between({}, Screen::WindowSize()));
   Gpu::Clear(kBlack);
 
-  const Rect screen = Screen::Viewport();
-  for (const Camera* camera : Camera::All()) {
-    const Rect pixels = camera->PixelRect();
-    camera->Draw(camera->View(),
-                 Rect::Between(screen.Min() + pixels.Min(), screen.Min() + pixels.Max()));
-  }
+  for (const Camera* camera : Camera::All()) camera->Draw(camera->View(), camera->TargetPixels());
+  LineDrawer::DrawAll();
 
-  Canvas canvas(kWhole, screen);
+  Canvas canvas(kWhole, Screen::Viewport());
   for (const OverlayQuad& quad : *overlay) {
     canvas.DrawQuad(quad.texture, Mat4(1), kWhole, kWhole, quad.color);
   }

@@ -1,5 +1,6 @@
 #include "engine/render/gpu.h"
 
+#include <array>
 #include <cstddef>
 
 #include <GLES2/gl2.h>
@@ -28,6 +29,19 @@ constexpr const char* kFragmentShader = R"(
   varying vec4 tint;
   void main() { gl_FragColor = texture2D(picture, texel) * tint; })";
 
+// Draws no colour: it marks where a mask's picture is opaque enough in the stencil buffer.
+constexpr const char* kMaskShader = R"(
+  precision highp float;
+  uniform sampler2D picture;
+  uniform float cutoff;
+  varying vec2 texel;
+  varying vec4 tint;
+  void main() {
+    vec4 color = texture2D(picture, texel) * tint;
+    if (color.a <= cutoff) discard;
+    gl_FragColor = color;
+  })";
+
 enum Attribute : GLuint { kPosition, kUv, kColor };
 
 std::int64_t drawCalls = 0;
@@ -40,36 +54,46 @@ void AttachShader(GLuint program, GLenum kind, const char* source) {
   glDeleteShader(shader);
 }
 
-/// One program and one blend mode draw everything: a tint with alpha 0 adds light.
+GLuint Link(const char* fragmentShader) {
+  const GLuint program = glCreateProgram();
+  AttachShader(program, GL_VERTEX_SHADER, kVertexShader);
+  AttachShader(program, GL_FRAGMENT_SHADER, fragmentShader);
+  for (const auto& [attribute, name] :
+       {std::pair{kPosition, "position"}, {kUv, "uv"}, {kColor, "color"}}) {
+    glBindAttribLocation(program, attribute, name);
+  }
+  glLinkProgram(program);
+  GLint isLinked = GL_FALSE;
+  glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
+  if (!isLinked) throw NoDisplayError("the graphics driver refuses the game's shader");
+  return program;
+}
+
+/// One program and one blend mode draw everything: a tint with alpha 0 adds light. The mask
+/// program only marks the stencil buffer, and is linked when the first mask is drawn.
 struct Pipeline {
   Pipeline() {
     Window::RequireContext();
-    const GLuint program = glCreateProgram();
-    AttachShader(program, GL_VERTEX_SHADER, kVertexShader);
-    AttachShader(program, GL_FRAGMENT_SHADER, kFragmentShader);
-    for (const auto& [attribute, name] :
-         {std::pair{kPosition, "position"}, {kUv, "uv"}, {kColor, "color"}}) {
-      glBindAttribLocation(program, attribute, name);
-      glEnableVertexAttribArray(attribute);
-    }
-    glLinkProgram(program);
-    GLint isLinked = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
-    if (!isLinked) throw NoDisplayError("the graphics driver refuses the game's shader");
-
+    program = Link(kFragmentShader);
+    for (const Attribute attribute : {kPosition, kUv, kColor}) glEnableVertexAttribArray(attribute);
     glUseProgram(program);
     view = glGetUniformLocation(program, "view");
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_SCISSOR_TEST);
     glDisable(GL_DITHER);
+    glStencilMask(0);
   }
 
+  GLuint program;
   GLint view;
+  GLuint maskProgram = 0;
+  GLint maskView = -1, maskCutoff = -1;
+  std::array<float, 4> viewValues{};
 };
 
-const Pipeline& RequirePipeline() {
-  static const Pipeline pipeline;
+Pipeline& RequirePipeline() {
+  static Pipeline pipeline;
   return pipeline;
 }
 
@@ -101,7 +125,9 @@ void Gpu::BindTexture(unsigned id, bool isSmooth) {
 
 void Gpu::SetView(const Rect& view, const Rect& pixels) {
   const Vec2 center = view.Center();
-  glUniform4f(RequirePipeline().view, center.x, center.y, 2 / view.width, 2 / view.height);
+  Pipeline& pipeline = RequirePipeline();
+  pipeline.viewValues = {center.x, center.y, 2 / view.width, 2 / view.height};
+  glUniform4fv(pipeline.view, 1, pipeline.viewValues.data());
   const glm::ivec2 corner(glm::round(pixels.Min())), size(glm::round(pixels.Size()));
   glViewport(corner.x, corner.y, size.x, size.y);
   glScissor(corner.x, corner.y, size.x, size.y);
@@ -110,6 +136,38 @@ void Gpu::SetView(const Rect& view, const Rect& pixels) {
 void Gpu::Clear(Color color) {
   glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
   glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Gpu::BeginMask(int bit, float alphaCutoff) {
+  Pipeline& pipeline = RequirePipeline();
+  if (!pipeline.maskProgram) {
+    pipeline.maskProgram = Link(kMaskShader);
+    pipeline.maskView = glGetUniformLocation(pipeline.maskProgram, "view");
+    pipeline.maskCutoff = glGetUniformLocation(pipeline.maskProgram, "cutoff");
+  }
+  glUseProgram(pipeline.maskProgram);
+  glUniform4fv(pipeline.maskView, 1, pipeline.viewValues.data());
+  glUniform1f(pipeline.maskCutoff, alphaCutoff);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  glEnable(GL_STENCIL_TEST);
+  glStencilMask(1u << bit);
+  glClearStencil(0);
+  glClear(GL_STENCIL_BUFFER_BIT);
+  glStencilFunc(GL_ALWAYS, 0xff, 0xff);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+}
+
+void Gpu::EndMask() {
+  glStencilMask(0);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glUseProgram(RequirePipeline().program);
+}
+
+void Gpu::ClipTo(int bit) {
+  if (bit < 0) return glDisable(GL_STENCIL_TEST);
+  glEnable(GL_STENCIL_TEST);
+  glStencilFunc(GL_EQUAL, 1 << bit, 1u << bit);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
 }
 
 void Gpu::DrawTriangles(std::span<const Vertex> vertices, std::span<const std::uint16_t> indices) {
@@ -131,11 +189,16 @@ RenderTarget::RenderTarget(int width, int height)
   glGenFramebuffers(1, &framebuffer_);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
+  glGenRenderbuffers(1, &stencil_);
+  glBindRenderbuffer(GL_RENDERBUFFER, stencil_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil_);
 }
 
 RenderTarget::~RenderTarget() {
   glBindFramebuffer(GL_FRAMEBUFFER, outerFramebuffer_);
   glDeleteFramebuffers(1, &framebuffer_);
+  glDeleteRenderbuffers(1, &stencil_);
   Gpu::DeleteTexture(texture_);
 }
 

@@ -29,6 +29,12 @@ class Gpu {
   /// Maps `view`, in world units, onto `pixels` of the target, and confines drawing to them.
   static void SetView(const Rect& view, const Rect& pixels);
   static void Clear(Color color);
+  /// Until `EndMask`, drawing marks stencil bit `bit`, 0 to 7, where the picture is more opaque
+  /// than the cutoff, and shows nothing. The bit is cleared first within the view.
+  static void BeginMask(int bit, float alphaCutoff);
+  static void EndMask();
+  /// From now on only what falls where that bit is marked shows; -1 for everywhere.
+  static void ClipTo(int bit);
   static void DrawTriangles(std::span<const Vertex> vertices,
                             std::span<const std::uint16_t> indices);
   /// Waits until all is drawn.
@@ -48,7 +54,7 @@ class RenderTarget {
 
  private:
   int width_, height_;
-  unsigned texture_, framebuffer_ = 0;
+  unsigned texture_, framebuffer_ = 0, stencil_ = 0;
   int outerFramebuffer_ = 0;
 };
 

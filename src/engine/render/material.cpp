@@ -1,6 +1,7 @@
 #include "engine/render/material.h"
 
 #include "engine/base/data.h"
+#include "engine/platform/resources.h"
 #include "engine/render/atlas.h"
 
 namespace orlo {
@@ -40,6 +41,14 @@ MaterialPtr Material::FromData(const Data& data) {
   }
   if (const auto atlas = data.Find("atlas"))
     material->texture = Atlas::FromData(*atlas)->placeholder;
+  return material;
+}
+
+MaterialPtr Material::Load(std::string_view name) {
+  const std::string path = "Materials/" + std::string(name);
+  if (!Resources::Locate(path, ".json")) return nullptr;
+  MaterialPtr material = FromData(Resources::ReadData(path));
+  material->name = name;
   return material;
 }
 

@@ -21,6 +21,9 @@ struct Material {
   /// A kind's name, or `{"kind", "texture": resource path, "color"}`. With `"atlas": name`
   /// the texture is that atlas's placeholder.
   static MaterialPtr FromData(const Data& data);
+  /// The resource "Materials/name", made anew at each call; null when there is none. Throws a
+  /// `ContentError` when it is wrong.
+  static MaterialPtr Load(std::string_view name);
 
   std::string name;
   Blend blend = Blend::Alpha;

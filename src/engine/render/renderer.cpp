@@ -5,9 +5,18 @@
 namespace orlo {
 
 void Renderer::Describe(TypeBuilder<Renderer>& type) {
-  type.Field("sortingOrder", &Renderer::sortingOrder)
+  type.Field("sortingLayer", &Renderer::sortingLayer)
+      .Field("sortingOrder", &Renderer::sortingOrder)
       .Field("color", &Renderer::color)
-      .Field("material", &Renderer::material);
+      .Field("material", &Renderer::material)
+      .Field("mask", &Renderer::mask);
+}
+
+bool Renderer::SetSortingLayer(std::string_view name) {
+  const SortingLayer layer = SortingLayer::Named(name);
+  if (!layer.IsListed()) return false;
+  sortingLayer = layer;
+  return true;
 }
 
 Rect Renderer::WorldBounds() const { return LocalBounds().Transformed(node().WorldMatrix()); }

@@ -15,6 +15,8 @@ class SpriteRenderer : public Renderer {
   Rect LocalBounds() const override;
   void Draw(Canvas& canvas) override;
   TexturePtr MainTexture() const override { return sprite.texture; }
+  /// The size it is drawn at: `size`, or else the sprite's own.
+  Vec2 Size() const { return size.value_or(sprite.bounds.Size()); }
   void SetMainTexture(TexturePtr texture) override { sprite.texture = std::move(texture); }
 
   Sprite sprite;

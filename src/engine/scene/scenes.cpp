@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/base/run_long.h"
 #include "engine/platform/resources.h"
+#include "engine/render/sorting_layer.h"
 #include "engine/scene/tree_reader.h"
 #include "engine/scene/world.h"
 
@@ -63,7 +64,15 @@ void Scenes::RunPendingChange() {
 
 void Scenes::Build(SceneLoad& load) {
   try {
-    load.tree_ = ReadScene(Resources::ReadData(PathOf(load.name_)));
+    const Data scene = Resources::ReadData(PathOf(load.name_));
+    Node& tree = ReadScene(scene);
+    try {
+      load.sortingLayers_ = SortingLayerTable::ForScene(scene, tree);
+    } catch (const ContentError&) {
+      DestroyNow(tree);
+      throw;
+    }
+    load.tree_ = tree;
     load.progress_ = SceneLoad::kReady;
   } catch (const ContentError& error) {
     Log::Error("{}", error.what());
@@ -78,6 +87,7 @@ void Scenes::Activate(SceneLoad& load) {
   state->activeName = load.name_;
   load.progress_ = 1;
   Clock::MarkSceneLoad();
+  SortingLayerTable::Use(load.sortingLayers_);
   Journal::Record("scene", {{"name", load.name_}});
 
   World::WakeChildren(*load.tree_);

@@ -9,6 +9,7 @@
 namespace orlo {
 
 class Node;
+class SortingLayerTable;
 
 /// A scene on its way in.
 class SceneLoad {
@@ -28,6 +29,7 @@ class SceneLoad {
 
   std::string name_;
   Ref<Node> tree_;
+  std::shared_ptr<const SortingLayerTable> sortingLayers_;
   float progress_ = 0;
   bool hasFailed_ = false;
 };

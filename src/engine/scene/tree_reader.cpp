@@ -22,7 +22,7 @@ class TreeReader {
   ~TreeReader() { DestroyNow(unfinished_); }
 
   Node& Scene(const Data& scene) {
-    scene.AllowOnly({"nodes"});
+    scene.AllowOnly({"nodes", "sortingLayers"});
     unfinished_ = World::CreateDormant("");
     for (const Data& root : scene["nodes"].Items()) Build(root, unfinished_.get());
     return Finish();

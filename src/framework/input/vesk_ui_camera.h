@@ -33,6 +33,11 @@ class VeskUICamera : public Component {
  public:
   static void Describe(TypeBuilder<VeskUICamera>& type);
 
+  /// A handler of the shared events: `EventHandler<bool>`, and `EventHandler<>` of none.
+  template <class... T>
+  using EventHandler = Callback<void(T...)>;
+  using OnCustomInput = Callback<void()>;
+
   enum class ClickNotification { None, Always, BasedOnDelta };
   enum ColliderTypeEnum { Raycast2D = 1, Raycast3D = 2 };
   enum DrawTypeEnum { WidgetType = 1, MeshRendererType = 2, SpriteRendererType = 4 };
@@ -100,7 +105,7 @@ class VeskUICamera : public Component {
   static Event<Vec2>& OnGlobalDrag();
   static Event<Node*>& OnGlobalDrop();
   /// Called each tick after the pointers.
-  static inline RunLong<Callback<void()>> onCustomInput;
+  static inline RunLong<OnCustomInput> onCustomInput;
   static inline RunLong<bool> showTooltips{true};
   static inline RunLong<Vec2> lastTouchPosition;
   static inline RunLong<VolumeHit> lastHit;

@@ -1,6 +1,8 @@
 #include "driver/commands.h"
+#include "engine/animation/screen_fade.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
 #include "levels/common/games_config.h"
 #include "media/config_main.h"
 #include "players/plays_to_a_win.h"
@@ -117,7 +119,14 @@ TEST_F(Level, BackIsIgnoredDuringTheFadeThenLeavesWithoutStartingARound) {
   game.Wait(0.5f);
   game.Press(Key::Escape);
   EXPECT_EQ(level->roundsStarted, 0);
-  EXPECT_LT(SecondsUntil(IsLoading), 0.15f);
+  // A second press starts no fade of its own, which would show, not yet dark, as the level goes.
+  float cover = 0;
+  EXPECT_LT(SecondsUntil([&] {
+              if (!IsLoading()) cover = World::Find<ScreenFade>()->amount;
+              return IsLoading();
+            }),
+            0.15f);
+  EXPECT_GT(cover, 0.95f);
   EXPECT_EQ(*Loading_General::loadingScene, GAME_LIST::SelectGame);
   EXPECT_FALSE(GamesMainTouchableController::instance);
 }
