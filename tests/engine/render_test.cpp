@@ -184,6 +184,11 @@ TEST(Render, APolylineRunsThroughItsPointsAtItsWidthWithWeldedCornersAndItsPictu
   bent.SetColor8({255, 255, 0, 0});
   EXPECT_EQ(bent.Color8(), (Rgba8{255, 255, 0, 0}));
   EXPECT_TRUE(IsAbout(Stage::ColorAt(stage.Shot(), {-150, -100}), kBlack));
+  // More points than 16-bit vertex numbers could reach in one piece.
+  auto& striped = stage.Get<Polyline>("Striped");
+  striped.points.clear();
+  for (int i = 0; i <= 20000; ++i) striped.points.emplace_back(-400 + i * 0.04f, 300, 0);
+  ExpectColors(stage.Shot(), std::vector<Seen>{{{-390, 290}, {0, 0, 1}}, {{390, 290}, {0, 0, 1}}});
   bent.SetColor8({255, 255, 0, 255});
   bent.points.back() = {300, -100, 0};
   shot = stage.Shot();
