@@ -299,6 +299,7 @@ TEST(Render, AMeshGivenForATickIsDrawnAtItsDepthOnItsLayerShowingOnlyItsNearSide
   SubmittedMeshes::Submit(box, place({200, 0, 5}), nullptr, 0, {1, 0, 0, 1});
   SubmittedMeshes::Submit(box, place({0, 200, 0}), nullptr, 0, {1, 0, 0, 1});
   SubmittedMeshes::Submit(box, place({0, -200, 0}), nullptr, 5, {1, 0, 0, 1});
+  SubmittedMeshes::Submit(box, place({0, -200, 0}), nullptr, 33, {1, 0, 0, 1});
   stage.Get<Camera>("Camera").cullingMask = ~(1 << 5);
 
   const Seen seen[] = {{{-200, 0}, {0.5f, 0, 0.5f}},
