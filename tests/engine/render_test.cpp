@@ -352,6 +352,12 @@ TEST(Render, LineDrawersQueueTheirLinesInEachDrawnFrameOverAllThatTheCameraDrew)
   EXPECT_EQ(seen.calls, 2);
   EXPECT_EQ(stage.Get<Scribble>("Off").calls, 0);
   EXPECT_EQ(stage.Get<Scribble>("Unseen").calls, 0);
+
+  stage["Seen"].SetActive(false);
+  stage.Get<Scribble>("Off").SetEnabled(true);
+  stage.Shot();
+  EXPECT_EQ(seen.calls, 2);
+  EXPECT_EQ(stage.Get<Scribble>("Off").calls, 1);
 }
 
 float WidthOf(const std::string& text) { return TextLayout({.text = text}).Bounds().width; }
