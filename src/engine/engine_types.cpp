@@ -29,7 +29,7 @@ void RegisterEngineTypes() {
   Types::Add<BoneLink, Skeleton>();
   Types::Add<BezierAnchor, BezierCurve, ParticleEmitter, Trail>();
   Types::Add<BoxCollider, CircleCollider, PolygonCollider, BoxVolume, MeshVolume>();
-  Types::Add<RigidBody, Spring>();
+  Types::Add<PhysicsSettings, RigidBody, Spring>();
   Types::Add<UiButton, UiEvents, UiFade, UiImage, UiPicker, UiSurface, UiTextField, UiTriggers>();
 }
 

@@ -199,6 +199,7 @@ float AudioController::GetTimeToPlay(const PlaySoundClass& entry) const {
 }
 
 void AudioController::Start(Entry entry) {
+  entry->isStarted = true;
   StartRoutine("PlaySoundWithDelay", PlaySoundWithDelay(std::move(entry)));
 }
 
@@ -231,14 +232,20 @@ void AudioController::OnPlayComplete(Ref<AudioSource> source) {
   OnAudioControllerPlayComplete(*entry);
   Report(*entry, AUDIO_EVENT::play_complete);
   DestroyNow(source);
-  PlayNext(entry->selfAudioType);
+  // A stacked play waits for the stacked ones of every kind ahead of it, so any end may free it.
+  for (const AUDIO_TYPE audioType : {AUDIO_TYPE::voice, AUDIO_TYPE::music, AUDIO_TYPE::sound}) {
+    PlayNext(audioType);
+  }
 }
 
 void AudioController::PlayNext(AUDIO_TYPE audioType) {
   const auto next = std::ranges::find_if(listPlaySound, [audioType](const Entry& entry) {
     return entry->isAddToStack && entry->selfAudioType == audioType;
   });
-  if (next != listPlaySound.end() && GetTimeToPlay(**next) == 0) Start(*next);
+  // One that is under way already must not report its start a second time.
+  if (next != listPlaySound.end() && !(*next)->isStarted && GetTimeToPlay(**next) == 0) {
+    Start(*next);
+  }
 }
 
 void AudioController::Drop(Entry entry) {

@@ -68,7 +68,9 @@ std::string Localization::GetSystemLanguages() {
   for (const auto& [alias, code] : kSystemLanguageAliases) {
     if (alias == language) return std::string(code);
   }
-  return std::ranges::count(kSystemLanguages, language) > 0 ? language : "";
+  // An undetermined language stays unnamed; one that the game cannot tell apart reads as English.
+  if (language.empty()) return "";
+  return std::ranges::count(kSystemLanguages, language) > 0 ? language : std::string(kBaseLanguage);
 }
 
 void Localization::FillDictionary(std::string_view path, Dictionary& dict) {

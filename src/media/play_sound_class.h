@@ -34,6 +34,8 @@ struct PlaySoundClass {
   MUSIC_TYPE selfMusicType = MUSIC_TYPE::NONE;
   /// By `Clock::Fixed`. A loop is never stamped.
   double timePlayBegin = kNotBegun;
+  /// Its delay, or its sound, is under way.
+  bool isStarted = false;
   /// A fade-out that will complete the entry is under way.
   bool isEnding = false;
 

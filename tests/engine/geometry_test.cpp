@@ -61,7 +61,9 @@ TEST(KeyCurveTest, FollowsItsKeysAndSlopes) {
       {"[[0, 0], [1, 2]]", 5, 2},
       {"[[0, 0, 0], [2, 1, 0]]", 0.5f, 0.15625f},
       {"[[0, 0, 9, 4], [1, 0, -4, 9]]", 0.5f, 1},
-      {"[[0, 0], [0.1, 1], [0.9, 1], [1, 0]]", 0.3f, 1}};
+      {"[[0, 0], [0.1, 1], [0.9, 1], [1, 0]]", 0.3f, 1},
+      {R"({"keys": [[1, 0], [3, 2]], "repeats": true})", -0.5f, 0.5f},
+      {R"({"keys": [[1, 0], [3, 2]], "repeats": true})", 100001.5f, 0.5f}};
   for (const auto& [text, time, value] : cases) {
     EXPECT_FLOAT_EQ(read(text).Evaluate(time), value) << text;
   }

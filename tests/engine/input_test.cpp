@@ -26,6 +26,26 @@ TEST(Input, ATapInsideOneTickIsSpreadOverTwoAndDrivesTheMouse) {
   EXPECT_EQ(Input::Touches()[0].tapCount, 2);
 }
 
+TEST(Input, TheMousesTouchIsToldFromAFingers) {
+  Stage stage;
+  Input::ReportTouch(Input::kMouseContact, TouchPhase::Began, {10, 20});
+  stage.Tick();
+  ASSERT_NE(Input::MouseTouch(), nullptr);
+  EXPECT_EQ(Input::MouseTouch()->fingerId, 0);
+  EXPECT_FALSE(Input::IsFingerDown());
+
+  stage.Down({0, 0}, 3);
+  EXPECT_TRUE(Input::IsFingerDown());
+  EXPECT_FALSE(Input::Touches()[1].isMouse);
+  Input::ReportTouchEnd(Input::kMouseContact, TouchPhase::Ended);
+  stage.Up(3);
+  EXPECT_EQ(Input::MouseTouch()->phase, TouchPhase::Ended);
+  EXPECT_TRUE(Input::IsFingerDown());  // Its last tick.
+  stage.Tick();
+  EXPECT_EQ(Input::MouseTouch(), nullptr);
+  EXPECT_FALSE(Input::IsFingerDown());
+}
+
 TEST(Input, FingersTakeTheLowestFreeIdAndLosingFocusCancelsThem) {
   Stage stage;
   stage.Up(9);  // Was never down.

@@ -55,6 +55,50 @@ TEST(ParticlesTest, ALoopWaitsForPlayRestsWhilePausedAndFinishesItsCycle) {
   EXPECT_FALSE(node);
 }
 
+TEST(ParticlesTest, SmokeLeftBehindByALeavingRobotEndsByItself) {
+  Stage stage;
+  stage.Load(R"([{"name": "Robot", "children": [{"name": "Smoke", "ParticleEmitter":
+    {"loops": true, "rate": 30, "life": 0.5, "ending": "Destroy"}}]}])");
+  const Ref<Node> smoke = stage["Robot/Smoke"];
+  stage.Wait(2);
+  smoke->Get<ParticleEmitter>()->loops = false;
+  smoke->SetParent(nullptr);
+  Destroy(stage["Robot"]);
+  stage.Wait(0.5f);
+  ASSERT_TRUE(smoke);
+  EXPECT_GT(smoke->Get<ParticleEmitter>()->ParticleCount(), 0) << "the cycle goes on to its end";
+  stage.Wait(1.5f);
+  EXPECT_FALSE(smoke);
+  EXPECT_TRUE(stage.Faults().empty());
+}
+
+TEST(ParticlesTest, APooledBurstSwitchesItselfOffAndPlaysAgainWhenSwitchedOn) {
+  Stage stage;
+  stage.Load(R"([{"name": "Stars", "ParticleEmitter": {"burst": 10, "ending": "Deactivate"}}])");
+  Node& stars = stage["Stars"];
+  stage.Wait(1.2f);
+  EXPECT_FALSE(stars.IsActiveSelf());
+  stars.SetActive(true);
+  stage.Tick();
+  EXPECT_EQ(stars.Get<ParticleEmitter>()->ParticleCount(), 10);
+  stage.Wait(1.2f);
+  EXPECT_FALSE(stars.IsActiveSelf());
+}
+
+TEST(ParticlesTest, AnUnscaledEffectPlaysOnWhileTheGameIsPaused) {
+  Stage stage;
+  stage.Load(
+      R"([{"name": "Prize", "ParticleEmitter": {"rate": 20, "life": 0.2, "isUnscaled": true}},
+    {"name": "Room", "ParticleEmitter": {"rate": 20, "life": 0.2}}])");
+  Clock::SetScale(0);
+  stage.Wait(0.5f);
+  EXPECT_NEAR(stage.Get<ParticleEmitter>("Prize").CycleTime(), 0.5f, 0.02f);
+  EXPECT_EQ(stage.Get<ParticleEmitter>("Room").CycleTime(), 0);
+  stage.Wait(1);
+  EXPECT_FALSE(stage.Get<ParticleEmitter>("Prize").IsPlaying());
+  EXPECT_TRUE(stage.Get<ParticleEmitter>("Room").IsPlaying());
+}
+
 TEST(ParticlesTest, ParticlesTakeTheNodesPoseAndStayBehindOrFollow) {
   for (const bool followsNode : {false, true}) {
     Stage stage;

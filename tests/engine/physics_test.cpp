@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/animation/skeleton.h"
 #include "engine/base/clock.h"
 #include "engine/physics/contact_listener.h"
 #include "engine/physics/picking.h"
@@ -138,6 +139,33 @@ TEST_F(TriggerTest, AHandlerMayDestroyWhatItMeets) {
   EXPECT_THAT(stage.Faults(), IsEmpty());
 }
 
+TEST(BoneTriggerTest, ALampsLightFeelsAFruitOnABoneEveryStepUntilItIsSwitchedOff) {
+  Stage stage;
+  stage.Load(R"([
+    {"name": "Plant", "Skeleton": {"rig": "Test_Doll"}, "children": [
+      {"name": "Fruit", "BoneLink": {"bone": "hand"}, "CircleCollider": {"radius": 10, "isTrigger": true}}]},
+    {"name": "Lamp", "PolygonCollider": {"points": [[20, 300], [-60, 150], [100, 150]], "isTrigger": true}},
+    {"name": "Loose", "position": [-300, 0], "CircleCollider": {"radius": 10, "isTrigger": true}}])");
+  Witness& light = stage["Lamp"].AddComponent<Witness>();
+  stage.Wait(0.25f);
+  EXPECT_THAT(light.Take(), IsEmpty());
+
+  stage.Get<Skeleton>("Plant").Play(0, "Raise");
+  stage.Wait(0.6f);
+  EXPECT_THAT(light.Take(), ElementsAre("enter Fruit")) << "the bone carried it into the light";
+  light.stays = 0;
+  stage.Wait(10 * Clock::kTick);
+  EXPECT_EQ(light.stays, 10);
+
+  stage.Get<Collider>("Lamp").SetEnabled(false);
+  stage.Tick();
+  EXPECT_THAT(light.Take(), ElementsAre("exit Fruit"));
+  stage["Loose"].SetXY({20, 200});
+  stage.Get<Collider>("Lamp").SetEnabled(true);
+  stage.Tick();
+  EXPECT_THAT(light.Take(), ElementsAre("enter Fruit", "enter Loose"));
+}
+
 TEST(RigidBodyTest, MovesInWorldUnitsAndDegreesEvenWithoutAShape) {
   Stage stage;
   stage.Load(R"([{"name": "Sky", "position": [10, 0, 3], "scale": 2, "children": [
@@ -190,12 +218,10 @@ TEST(RigidBodyTest, FruitComesToRestInsideAConcaveBucketUntilThatTurnsTrigger) {
 
 TEST(RigidBodyTest, BodiesShareMomentumByMassAndSurviveOddShapes) {
   Stage stage;
-  stage.Load(R"([
-    {"name": "Heavy", "RigidBody": {"mass": 3, "velocity": [200, 0], "gravityScale": 0},
-     "CircleCollider": {"radius": 10}},
-    {"name": "Light", "position": [150, 0], "RigidBody": {"gravityScale": 0},
-     "CircleCollider": {"radius": 90}},
-    {"name": "Odd", "position": [0, 500], "RigidBody": {"mass": 0, "gravityScale": 0},
+  stage.Load(R"([{"name": "Space", "PhysicsSettings": {"gravity": 0}},
+    {"name": "Heavy", "RigidBody": {"mass": 3, "velocity": [200, 0]}, "CircleCollider": {"radius": 10}},
+    {"name": "Light", "position": [150, 0], "RigidBody": {}, "CircleCollider": {"radius": 90}},
+    {"name": "Odd", "position": [0, 500], "RigidBody": {"mass": 0},
      "CircleCollider": {"radius": 0.01, "offset": [9000, 0]},
      "BoxCollider": {"size": [50, 0]}, "PolygonCollider": {}}])");
   stage.Wait(1);
@@ -203,6 +229,147 @@ TEST(RigidBodyTest, BodiesShareMomentumByMassAndSurviveOddShapes) {
   DestroyNow(stage["Heavy"]);
   stage.Wait(0.1f);
   EXPECT_THAT(stage.Faults(), IsEmpty());
+}
+
+TEST(RigidBodyTest, ASceneInMetresSetsItsOwnScaleAndGravity) {
+  Stage stage;
+  stage.Load(R"([{"name": "Lab", "PhysicsSettings": {"unitsPerMetre": 1, "gravity": [0, -9.81]}},
+    {"name": "Floor", "BoxCollider": {"size": [10, 1]}},
+    {"name": "Pebble", "position": [0, 2], "RigidBody": {}, "CircleCollider": {"radius": 0.05}}])");
+  stage.Wait(0.3f);
+  EXPECT_NEAR(stage["Pebble"].Position().y, 2 - 9.81 * 0.3 * 0.3 / 2, 0.03) << "a real fall";
+  stage.Wait(2);
+  // At 100 units a metre the solver's skin alone would hold it a unit above the floor.
+  EXPECT_NEAR(stage["Pebble"].Position().y, 0.55, 0.01);
+  EXPECT_THAT(stage.Faults(), IsEmpty());
+}
+
+TEST(RigidBodyTest, AScaleThatIsNoNumberAboveZeroIsRefusedAndTheDefaultHolds) {
+  Stage stage;
+  stage.Load(R"([{"name": "Lab", "PhysicsSettings": {"unitsPerMetre": 0}},
+    {"name": "Ball", "RigidBody": {"gravityScale": 100}, "CircleCollider": {"radius": 10}}])");
+  stage.Wait(0.5f);
+  EXPECT_THAT(stage.Faults(), ElementsAre(testing::HasSubstr("/Lab: unitsPerMetre")));
+  EXPECT_NEAR(stage["Ball"].Position().y, -981 * 0.5 * 0.5 / 2, 5);
+}
+
+TEST(RigidBodyTest, AFrozenBodyKeepsItsAngleWhateverPushesIt) {
+  Stage stage;
+  stage.Load(R"([{"name": "Bug", "RigidBody": {"gravityScale": 0, "angularVelocity": 90,
+    "isRotationFrozen": true}, "BoxCollider": {"size": 20}}])");
+  RigidBody& bug = stage.Get<RigidBody>("Bug");
+  for (int i = 0; i < 30; ++i) {
+    bug.AddForce({0, 500}, {10, 0});
+    stage.Tick();
+  }
+  EXPECT_EQ(stage["Bug"].Angle(), 0);
+  EXPECT_GT(stage["Bug"].Position().y, 0);
+  bug.isRotationFrozen = false;
+  bug.angularVelocity = 90;
+  stage.Wait(0.5f);
+  EXPECT_NEAR(stage["Bug"].Angle(), 45, 1);
+}
+
+TEST(RigidBodyTest, APickedFruitGetsABodyFollowsTheFingerAtOnceAndFallsWithASpin) {
+  Stage stage;
+  stage.Load(R"([
+    {"name": "Wall", "position": [200, 0], "BoxCollider": {"size": [20, 400]}},
+    {"name": "Floor", "position": [0, -300], "BoxCollider": {"size": [2000, 20]}},
+    {"name": "Fruit", "children": [
+      {"name": "Top", "position": [0, 10], "CircleCollider": {"radius": 20, "isTrigger": true}},
+      {"name": "Bottom", "position": [0, -10], "CircleCollider": {"radius": 20, "isTrigger": true}}]}])");
+  Node& fruit = stage["Fruit"];
+  Witness& witness = fruit.AddComponent<Witness>();
+  stage.Wait(0.5f);
+  EXPECT_EQ(fruit.Position(), Vec3(0)) << "no body, no fall";
+  witness.Take();
+
+  for (Collider* circle : fruit.GetAllBelow<Collider>()) circle->isTrigger = false;
+  RigidBody& body = fruit.AddComponent<RigidBody>();
+  body.gravityScale = 0;
+  body.isRotationFrozen = true;
+  for (float x = 20; x <= 300; x += 20) {
+    body.MoveTo({x, 0});
+    EXPECT_EQ(fruit.Position().x, x) << "shown where the finger is, before any step";
+    stage.Tick();
+  }
+  EXPECT_NEAR(fruit.Position().x, 170, 1) << "held back by the wall";
+  EXPECT_EQ(fruit.Angle(), 0);
+  EXPECT_THAT(witness.Take(), ElementsAre("exit Bottom", "exit Top", "hit Wall", "hit Wall"))
+      << "the circles stop overlapping as triggers, and each meets the wall";
+
+  body.MoveTo({0, 0});
+  stage.Tick();
+  body.isRotationFrozen = false;
+  body.gravityScale = 100;
+  body.angularVelocity = 120;
+  body.drag = 1;
+  body.velocity = {-600, 0};
+  stage.Wait(0.5f);
+  EXPECT_LT(fruit.Position().x, -100);
+  EXPECT_LT(fruit.Position().y, -50);
+  EXPECT_GT(fruit.Angle(), 20);
+
+  // A kinematic body stands still with no velocity of its own, and falls on when let go.
+  body.velocity = {};
+  body.SetKinematic(true);
+  const Vec3 held = fruit.Position();
+  stage.Wait(0.5f);
+  EXPECT_EQ(fruit.Position(), held);
+  body.SetKinematic(false);
+  stage.Wait(2);
+  EXPECT_NEAR(fruit.Position().y, -265, 6) << "it lies on the floor";
+  EXPECT_THAT(witness.Take(), testing::Contains("hit Floor"));
+}
+
+/// What a block of the block kit hears: every touch, whether the other side has a body, and where.
+struct Impacts : Component, ContactListener {
+  struct Touch {
+    std::string what;
+    bool hasBody;
+    std::vector<Vec2> points;
+  };
+  void OnCollisionEnter(Collider& other, std::span<const Vec2> points) override {
+    touches.push_back(
+        {"begin " + other.node().name, other.Body() != nullptr, {points.begin(), points.end()}});
+  }
+  void OnCollisionStay(Collider& other, std::span<const Vec2> points) override {
+    touches.push_back(
+        {"stay " + other.node().name, other.Body() != nullptr, {points.begin(), points.end()}});
+  }
+  std::vector<Touch> touches;
+};
+
+TEST(RigidBodyTest, ABlockHearsWhereItIsHitEveryStepAndWhetherByABody) {
+  Stage stage;
+  stage.Load(R"([{"name": "Lab", "PhysicsSettings": {"unitsPerMetre": 1, "gravity": [0, -9.81]}},
+    {"name": "Ground", "BoxCollider": {"size": [10, 1]}},
+    {"name": "Wood", "position": [0, 1], "RigidBody": {}, "BoxCollider": {"size": 0.5}},
+    {"name": "Stone", "position": [0.1, 3], "active": false, "RigidBody": {}, "BoxCollider": {"size": 0.2}}])");
+  Impacts& wood = stage["Wood"].AddComponent<Impacts>();
+  stage.Wait(1);
+  ASSERT_FALSE(wood.touches.empty());
+  EXPECT_EQ(wood.touches.front().what, "begin Ground");
+  EXPECT_FALSE(wood.touches.front().hasBody) << "the ground is a fixed obstacle";
+  ASSERT_EQ(wood.touches.front().points.size(), 2u);
+  for (const Vec2& point : wood.touches.front().points) {
+    EXPECT_NEAR(point.y, 0.5, 0.02);
+    EXPECT_NEAR(std::abs(point.x), 0.25, 0.02);
+  }
+  wood.touches.clear();
+  stage.Wait(10 * Clock::kTick);
+  ASSERT_EQ(wood.touches.size(), 10u) << "once a physics step while it rests";
+  EXPECT_EQ(wood.touches.back().what, "stay Ground");
+  EXPECT_EQ(wood.touches.back().points.size(), 2u);
+
+  wood.touches.clear();
+  stage["Stone"].SetActive(true);
+  stage.WaitUntil(
+      [&] { return wood.touches.size() > 1 && wood.touches.back().what == "begin Stone"; }, 2);
+  const Impacts::Touch& hit = wood.touches.back();
+  EXPECT_TRUE(hit.hasBody);
+  ASSERT_FALSE(hit.points.empty());
+  EXPECT_NEAR(hit.points.front().y, 1, 0.02) << "on the wood's top";
 }
 
 TEST(RigidBodyTest, APlanetOnARubberBandStaysWhileHeldAndThenSwingsHome) {

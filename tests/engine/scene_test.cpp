@@ -65,10 +65,43 @@ class Probe : public Component {
   std::function<void()> action;
 };
 
+/// A transport that waits before it leaves; a train waits longer, with a routine of its own.
+class Transport : public Component {
+ public:
+  static void Describe(TypeBuilder<Transport>& type) {
+    type.Method("OnMoveToEnd", &Transport::OnMoveToEnd).Method("Hoot", &Transport::Hoot);
+  }
+  virtual Routine OnMoveToEnd() {
+    co_await Wait::NextTick();
+    steps.push_back("transport leaves");
+  }
+  Routine Hoot(int times) {
+    for (int i = 0; i < times; ++i) {
+      steps.push_back("hoot");
+      co_await Wait::UnscaledSeconds(1);
+    }
+  }
+};
+
+class Train : public Transport {
+ public:
+  static void Describe(TypeBuilder<Train>& type) {
+    type.Base<Transport>().Method("Hoot", &Train::Whistle);
+  }
+  Routine OnMoveToEnd() override {
+    co_await Wait::Seconds(2);
+    steps.push_back("train leaves");
+  }
+  Routine Whistle(int times) {
+    steps.push_back("whistle " + std::to_string(times));
+    co_return;
+  }
+};
+
 class SceneTest : public testing::Test {
  protected:
   SceneTest() {
-    Types::Add<Probe>();
+    Types::Add<Probe, Transport, Train>();
     steps.clear();
   }
   void LoadPair() {
@@ -183,6 +216,50 @@ TEST_F(SceneTest, ARoutineRunsToItsFirstWaitNestsAndCanStopItself) {
   stage["B"].SetActive(false);
   stage.Wait(2);
   EXPECT_THAT(ticks, ElementsAre(0, 1, 31));
+}
+
+TEST_F(SceneTest, ARoutineStartedByNameIsTheObjectsOwnVersion) {
+  stage.Load(R"([{"name": "Bus", "Transport": {}}, {"name": "Train", "Train": {}}])");
+  Component& bus = stage.Get<Transport>("Bus");
+  Component& train = stage.Get<Train>("Train");
+  train.StartRoutine("OnMoveToEnd");
+  bus.StartRoutine("OnMoveToEnd");
+  stage.Tick();
+  EXPECT_THAT(TakeSteps(), ElementsAre("transport leaves"));
+  train.StopRoutines("OnMoveToEnd");
+  train.StartRoutine("OnMoveToEnd");
+  stage.Wait(1.5f);
+  EXPECT_THAT(TakeSteps(), IsEmpty()) << "started anew, it waits its 2 s from the start";
+  stage.Wait(0.5f);
+  EXPECT_THAT(TakeSteps(), ElementsAre("train leaves"));
+
+  const Value three[] = {Value(3)};
+  bus.StartRoutine("Hoot", three);
+  train.StartRoutine("Hoot", three);
+  EXPECT_THAT(TakeSteps(), ElementsAre("hoot", "whistle 3"));
+  bus.StartRoutine("Hoot");
+  EXPECT_THAT(stage.Faults(), ElementsAre(HasSubstr("/Bus: no method \"Hoot\" that fits")));
+}
+
+TEST_F(SceneTest, RealTimeRoutinesAndTweensGoOnWhileTheGameIsPaused) {
+  LoadPair();
+  Probe& display = probe("A");
+  std::vector<std::string> seen;
+  const auto waitThen = [&seen](Wait wait, std::string what) -> Routine {
+    co_await wait;
+    seen.push_back(what);
+  };
+  display.StartRoutine("real", waitThen(Wait::UnscaledSeconds(2), "real 2 s"));
+  display.StartRoutine("game", waitThen(Wait::Seconds(2), "game 2 s"));
+  display.StartRoutine("frame", waitThen(Wait::NextTick(), "next frame"));
+  Clock::SetScale(0);
+  stage.Tick();
+  EXPECT_THAT(seen, ElementsAre("next frame"));
+  stage.Wait(2);
+  EXPECT_THAT(seen, ElementsAre("next frame", "real 2 s"));
+  Clock::SetScale(1);
+  stage.Wait(2);
+  EXPECT_THAT(seen, ElementsAre("next frame", "real 2 s", "game 2 s"));
 }
 
 TEST_F(SceneTest, AnEventIsRaisedOverASnapshotAndSkipsDeadOwners) {

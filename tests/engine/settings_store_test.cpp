@@ -1,5 +1,6 @@
 #include "engine/platform/settings_store.h"
 
+#include <algorithm>
 #include <csignal>
 #include <thread>
 
@@ -7,7 +8,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/platform/replace_file.h"
 #include "engine/platform/resources.h"
+#include "support/file_size_limit.h"
 #include "support/stage.h"
 
 namespace orlo {
@@ -61,6 +64,50 @@ TEST(SettingsStore, WithAnUnwritableFolderValuesLastForTheRun) {
   EXPECT_FALSE(SettingsStore::Save());
   EXPECT_EQ(SettingsStore::GetInt("stars"), 1);
   EXPECT_THAT(stage.Faults(), testing::IsEmpty());
+}
+
+std::vector<std::string> FilesIn(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(ReplaceFile, AWriteThatFailsMidwayLeavesTheOldFileAndNoDraft) {
+  const TemporaryFolder folder;
+  const std::filesystem::path file = folder.path() / "progress";
+  ASSERT_FALSE(ReplaceFile(file, "old"));
+  {
+    const FileSizeLimit limit(16);
+    EXPECT_TRUE(ReplaceFile(file, std::string(4096, 'n')));
+  }
+  EXPECT_EQ(ReadFile(file), "old");
+  EXPECT_THAT(FilesIn(folder.path()), testing::ElementsAre("progress"));
+
+  // A rename that fails: a folder stands where the file goes.
+  std::filesystem::create_directories(folder.path() / "taken" / "inside");
+  EXPECT_TRUE(ReplaceFile(folder.path() / "taken", "new"));
+  EXPECT_THAT(FilesIn(folder.path()), testing::ElementsAre("progress", "taken"));
+}
+
+TEST(SettingsStore, ASaveThatFailsMidwayKeepsTheLastOneWhole) {
+  const TemporaryFolder folder;
+  Stage stage({.dataFolder = folder.path()});
+  SettingsStore::SetInt("stars", 2);
+  ASSERT_TRUE(SettingsStore::Save());
+  const std::vector<std::string> files = FilesIn(folder.path());
+  SettingsStore::SetInt("stars", 3);
+  SettingsStore::SetString("long", std::string(4096, 'x'));
+  {
+    const FileSizeLimit limit(64);
+    EXPECT_FALSE(SettingsStore::Save());
+  }
+  EXPECT_EQ(FilesIn(folder.path()), files);
+  SettingsStore::Open(folder.path());
+  EXPECT_EQ(SettingsStore::GetInt("stars"), 2);
+  EXPECT_FALSE(SettingsStore::Has("long"));
 }
 
 [[noreturn]] void SaveForever(int receipts) {

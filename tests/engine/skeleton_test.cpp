@@ -80,6 +80,18 @@ TEST_F(SkeletonTest, OneLongStepMissesNothing) {
   EXPECT_FLOAT_EQ(doll->Current(0)->time, 0.25f);
 }
 
+TEST_F(SkeletonTest, ThePlayingEntryCanBeSlowedAndAnAnimationsLengthIsKnownByName) {
+  EXPECT_FLOAT_EQ(doll->DurationOf("Raise"), 0.5f);
+  doll->Play(0, "Walk", kLoop);
+  doll->Queue(0, "Raise");
+  stage.Wait(0.5f);
+  doll->SetTrackTimeScale(0, 0.25f);
+  EXPECT_THAT(HeardAfter(1.25f), ElementsAre("+Walk", "Left", "Right"));
+  EXPECT_NEAR(doll->Current(0)->time, 0.8125f, 0.01f);
+  EXPECT_THAT(HeardAfter(1), ElementsAre("-Walk", "+Raise"));
+  EXPECT_NEAR(doll->Current(0)->time, 0.25f, 0.01f) << "what follows keeps its own pace";
+}
+
 TEST_F(SkeletonTest, WhatIsReplacedNeverCompletesAndItsPoseMeltsAway) {
   doll->Play(0, "Walk");
   doll->Queue(0, "Conjure");
@@ -205,6 +217,27 @@ TEST_F(SkeletonTest, DrawsItsSkinItsAlphaAndNoRemovedPart) {
   EXPECT_NEAR(colorAt(0, 10).g, 0.5f, 0.01f);
   EXPECT_NEAR(colorAt(20, 170).b, 0.25f, 0.01f);
   EXPECT_NEAR(colorAt(20, 190).r, 0.5f, 0.01f);
+}
+
+TEST_F(SkeletonTest, ADrivenBoneOfScaleZeroHidesWhatHangsOnIt) {
+  const auto colorAt = [&](float x, float y) { return Stage::ColorAt(stage.Shot(), {x, y}); };
+  doll->SetMainTexture(Texture::Load("Images/Atlas/Test_Pictures"));
+  doll->ShowPart("ball");
+  EXPECT_EQ(colorAt(110, 100), kWhite);
+
+  // A picked fruit: the skeleton's own picture of it goes while the fruit itself is carried off.
+  Node& hand = stage["Doll/Hand"];
+  hand.Get<BoneLink>()->drivesBone = true;
+  hand.SetLocalScale(Vec3(0));
+  stage.Tick();
+  EXPECT_EQ(colorAt(110, 100), kBlack);
+  EXPECT_EQ(colorAt(90, 100), kBlue) << "the bone above keeps its picture";
+  EXPECT_THAT(doll->BonePosition("ball"), IsAt(100, 100));
+  EXPECT_THAT(stage.Faults(), IsEmpty());
+
+  hand.SetLocalScale(Vec3(1));
+  stage.Tick();
+  EXPECT_EQ(colorAt(110, 100), kWhite);
 }
 
 TEST_F(SkeletonTest, ObeysCallsMadeBeforeItWasEverActive) {

@@ -77,14 +77,21 @@ TEST_F(TweenTest, SpeedSetsTheTimeWhateverTheEase) {
   Tween::MoveTo(node, {.x = 30, .y = 40}).Speed(25).Ease(Ease::OutBack).OnComplete(Note("2 s"));
   Tween::RotateTo(node, {.z = 20}).Speed(60).OnComplete(Note("0.5 s"));
   Tween::Value(node, Vec2(0), Vec2(30, 40)).Speed(50).OnComplete(Note("1 s"));
+  Color light;
+  Tween::Value(node, kBlack, kWhite)
+      .Speed(5.5f)
+      .OnUpdate(&node, [&](Color color) { light = color; })
+      .OnComplete(Note("a colour's 1 s"));
   stage.Wait(0.25f);
   EXPECT_NEAR(node.Angle(), 5, 0.01) << "the short way";
+  EXPECT_NEAR(light.r, 0.25, 0.01);
   stage.Wait(0.75f - Clock::kTick);
   EXPECT_THAT(notes, ElementsAre("0.5 s"));
   stage.Wait(1);
-  EXPECT_THAT(notes, ElementsAre("0.5 s", "1 s"));
+  EXPECT_THAT(notes, ElementsAre("0.5 s", "1 s", "a colour's 1 s"));
+  EXPECT_EQ(light, kWhite);
   stage.Tick();
-  EXPECT_THAT(notes, ElementsAre("0.5 s", "1 s", "2 s"));
+  EXPECT_THAT(notes, ElementsAre("0.5 s", "1 s", "a colour's 1 s", "2 s"));
 }
 
 TEST_F(TweenTest, FromJumpsAtTheCallAndLocalFollowsTheParent) {
@@ -107,6 +114,16 @@ TEST_F(TweenTest, FromJumpsAtTheCallAndLocalFollowsTheParent) {
   node.SetX(200);
   stage.Wait(1);
   EXPECT_EQ(child.Position().x, 220);
+
+  // An asteroid flies in turned aside, and turns back to its angle on the way.
+  Node& rock = Node::Create("Rock");
+  rock.SetAngle(10);
+  Tween::RotateFrom(rock, {.z = -20}).Time(2).Ease(Ease::InOutSine);
+  EXPECT_NEAR(rock.Angle(), 340, 0.01);
+  stage.Wait(1);
+  EXPECT_NEAR(rock.Angle(), 355, 0.01) << "halfway, the short way back";
+  stage.Wait(1);
+  EXPECT_NEAR(rock.Angle(), 10, 0.01);
 }
 
 TEST_F(TweenTest, OneThatStartsReplacesOnlyARunningOneOfItsKind) {

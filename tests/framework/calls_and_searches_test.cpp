@@ -163,7 +163,7 @@ TEST_F(CallsAndSearches, ComponentsAreCopiedByTheirDescribedFields) {
 
 TEST_F(CallsAndSearches, TemplatesAreToldApartFromTheScene) {
   stage.AddResource("Templates/Framework_Crate.json", R"({"name": "Crate", "tag": "wood",
-                    "Listener": {}})");
+                    "Listener": {}, "children": [{"name": "Lid", "Listener": {}}]})");
   stage.AddResource("Templates/Framework_Broken.json", R"({"name": "Broken", "Nope": {}})");
   const std::vector<Node*> found = VeskUtils::FindAllTemplatesAtFolder("Templates", "wood");
   EXPECT_THAT(Names(found), testing::Not(testing::Contains("Crate")));
@@ -175,11 +175,31 @@ TEST_F(CallsAndSearches, TemplatesAreToldApartFromTheScene) {
         VeskUtils::TemplateSearchMethodEnum::Full}) {
     EXPECT_FALSE(VeskUtils::IsTemplate(&stage["Root"], method));
   }
-  EXPECT_THAT(VeskUtils::FindAllResourcesComponentsOfType<Listener>(),
-              testing::Contains(crate.Get<Listener>()));
+  // Every node of a loaded template, none of the scene, and each component once.
+  Node* lid = const_cast<Node&>(crate).Find("Lid");
+  ASSERT_NE(lid, nullptr);
+  const std::vector<Node*> templates = VeskUtils::FindAllTemplates();
+  EXPECT_THAT(templates, testing::Contains(lid));
+  EXPECT_THAT(templates, testing::Not(testing::Contains(&stage["Root"])));
+  const std::vector<Listener*> listeners = VeskUtils::FindAllResourcesComponentsOfType<Listener>();
+  EXPECT_EQ(std::ranges::count(listeners, crate.Get<Listener>()), 1);
+  EXPECT_EQ(std::ranges::count(listeners, lid->Get<Listener>()), 1);
   Node* copy = VeskUtils::Instantiate(&crate, false);
   ASSERT_NE(copy, nullptr);
   EXPECT_FALSE(VeskUtils::IsTemplate(copy, VeskUtils::TemplateSearchMethodEnum::Quick));
+}
+
+TEST_F(CallsAndSearches, ATemplateNameIsFreeWhenNoTemplateOfTheFolderHasIt) {
+  stage.AddResource("Templates/Framework_Crate.json", R"({"name": "Crate"})");
+  stage.AddResource("Templates/Framework_Crate(1).json", R"({"name": "Crate"})");
+  stage.AddResource("Templates/Blocks/Wood.json", R"({"name": "Wood"})");
+  EXPECT_EQ(VeskUtils::GetPossibleTemplateNameInFolder("", "Framework_Crate"),
+            "Framework_Crate(2)");
+  EXPECT_EQ(VeskUtils::GetPossibleTemplateNameInFolder("", "Fresh"), "Fresh");
+  EXPECT_EQ(VeskUtils::GetPossibleTemplateNameInFolder("Blocks", "Wood"), "Wood(1)");
+  EXPECT_EQ(VeskUtils::GetPossibleTemplateNameInFolder("Templates/Blocks/", "Wood"), "Wood(1)");
+  EXPECT_EQ(VeskUtils::GetPossibleTemplateNameInFolder("Blocks", "Framework_Crate"),
+            "Framework_Crate");
 }
 
 TEST_F(CallsAndSearches, RandomDrawsAndIdentifiers) {
@@ -195,7 +215,7 @@ TEST_F(CallsAndSearches, RandomDrawsAndIdentifiers) {
   EXPECT_EQ(VeskUtils::GenerateMd5Hash("é"), VeskUtils::GenerateMd5Hash("?"));
 }
 
-TEST(RandomNumbers, TheDeviceKeepsItsIdentifierAcrossRunsAndAMissingNameStaysMissing) {
+TEST(RandomNumbers, TheDeviceKeepsItsIdentifierAcrossRuns) {
   TemporaryFolder data;
   std::string first;
   {
@@ -205,14 +225,41 @@ TEST(RandomNumbers, TheDeviceKeepsItsIdentifierAcrossRunsAndAMissingNameStaysMis
     EXPECT_EQ(first.find_first_not_of("0123456789", Device::PlatformName().size() + 1),
               std::string::npos);
     EXPECT_EQ(VeskUtils::GetTargetDeviceUID(), first);
-    stage.Wait(0.5f);
-    EXPECT_EQ(VeskUtils::GetAppName(false), "");
-    KeySerializer::SetBaseString(VeskUtils::APP_NAME_KEY, "Orlo");
-    EXPECT_EQ(VeskUtils::GetAppName(true), "");
-    EXPECT_EQ(VeskUtils::GetAppIcon("Images/Nowhere"), nullptr);
   }
   Stage later({.dataFolder = data.path()});
   EXPECT_EQ(VeskUtils::GetTargetDeviceUID(), first);
+}
+
+TEST(RandomNumbers, TheAppsNameIsMissingOnlyOnceItWasLookedFor) {
+  TemporaryFolder data;
+  {
+    Stage stage({.dataFolder = data.path()});
+    // Not allowed to read the store, it looks nowhere, and so marks nothing missing.
+    EXPECT_EQ(VeskUtils::GetAppName(false), "");
+    EXPECT_EQ(VeskUtils::GetAppName(true), "");
+    KeySerializer::SetBaseString(VeskUtils::APP_NAME_KEY, "Orlo");
+    EXPECT_EQ(VeskUtils::GetAppName(true), "");  // missing, for the rest of the run
+  }
+  Stage later({.dataFolder = data.path()});
+  EXPECT_EQ(VeskUtils::GetAppName(false), "");
+  EXPECT_EQ(VeskUtils::GetAppName(true), "Orlo");
+  EXPECT_EQ(VeskUtils::GetAppName(false), "");
+  EXPECT_EQ(VeskUtils::GetAppName(true), "Orlo");
+}
+
+TEST(RandomNumbers, TheAppsIconFallsBackToItsOwnPicture) {
+  {
+    Stage stage;
+    const TexturePtr icon = VeskUtils::GetAppIcon("Images/Nowhere");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->Width(), 256);
+    EXPECT_EQ(VeskUtils::GetAppIcon("Images/Bg/Test_Sky"), Texture::Load("Images/Bg/Test_Sky"));
+  }
+  // Where the content has no icon, it is not looked for again.
+  TemporaryFolder empty;
+  Stage bare({.contentFolder = empty.path()});
+  EXPECT_EQ(VeskUtils::GetAppIcon("Images/Nowhere"), nullptr);
+  EXPECT_EQ(VeskUtils::GetAppIcon(""), nullptr);
 }
 
 TEST(RandomNumbers, ASeedAndAScriptStillGiveTheSameDraws) {

@@ -133,6 +133,8 @@ TEST(Paths, AreCorrectedJoinedAndSplit) {
   EXPECT_EQ(VeskUtils::GetSubPathInsideFolder("a/b/c/d.txt", "b", true), "b/c/d.txt");
   EXPECT_EQ(VeskUtils::GetSubPathInsideFolder("a/b/c/d.txt", "b", false), "c/d.txt");
   EXPECT_EQ(VeskUtils::GetSubPathInsideFolder("a/b/c/d.txt", "music", true), "");
+  EXPECT_EQ(VeskUtils::GetSubPathInsideFolder("/x/Data/y", "/Data/", false), "y");
+  EXPECT_EQ(VeskUtils::GetSubPathInsideFolder("/x/Data/y", "/Data/", true), "Data/y");
 }
 
 TEST(Paths, AFileNameAndItsExtensionSplitAtTheLastDotOfTheLastPiece) {
@@ -189,6 +191,15 @@ TEST(Transforms, ScalesAndAnglesFollowTheParents) {
   EXPECT_FALSE(VeskUtils::IsChildObject(&child, &child, false));
   EXPECT_TRUE(VeskUtils::IsChildObject(&child, &child, true));
   EXPECT_FALSE(VeskUtils::IsChildObject(&child, &stage["Parent"], true));
+  // Inactive nodes are not looked at.
+  stage["Parent/Child/Grandchild"].SetActive(false);
+  EXPECT_FALSE(
+      VeskUtils::IsChildObject(&stage["Parent"], &stage["Parent/Child/Grandchild"], false));
+  stage["Parent/Child/Grandchild"].SetActive(true);
+  child.SetActive(false);
+  EXPECT_FALSE(
+      VeskUtils::IsChildObject(&stage["Parent"], &stage["Parent/Child/Grandchild"], false));
+  EXPECT_TRUE(VeskUtils::IsChildObject(&child, &child, true));
 }
 
 TEST(Transforms, ScreenTestsAskTheCameraOfTheLayer) {
@@ -229,6 +240,8 @@ TEST(AngleHelper, SimplifiesSnapsAndTellsQuadrants) {
   EXPECT_EQ(AngleHelper::ConvertToAngleMultipleOf(100, 45), 90);
   EXPECT_EQ(AngleHelper::ConvertToAngleMultipleOf(90, 45), 90);
   EXPECT_EQ(AngleHelper::ConvertToAngleMultipleOf(100, 0), 100);
+  EXPECT_EQ(AngleHelper::ConvertToAngleMultipleOf(400, 50), 50);
+  EXPECT_EQ(AngleHelper::ConvertToAngleMultipleOf(-270, 90), 90);
   EXPECT_TRUE(AngleHelper::AngleIsMultipleOf(90, 45));
   EXPECT_FALSE(AngleHelper::IsQuadrantIntersection(450));
   EXPECT_TRUE(AngleHelper::IsQuadrantIntersection(180.5f));
@@ -267,7 +280,8 @@ TEST(ImageUtils, ClampsATexturesSidesAndNeverToNothing) {
   for (const Case& each : std::initializer_list<Case>{{{4096, 1024}, 0, 2048, true, {2048, 512}},
                                                       {{1, 1}, 4, 2048, true, {4, 4}},
                                                       {{512, 512}, 2, 2048, false, {512, 512}},
-                                                      {{8192, 2}, 0, 2048, true, {2048, 1}}}) {
+                                                      {{8192, 2}, 0, 2048, true, {2048, 1}},
+                                                      {{2, 100}, 4, 2048, true, {4, 200}}}) {
     const TexturePtr texture = Texture::FromImage(Image(each.size.x, each.size.y));
     EXPECT_EQ(ImageUtils::ClampSize(texture.get(), each.min, each.max), each.resized);
     EXPECT_EQ(glm::ivec2(texture->Width(), texture->Height()), each.result);

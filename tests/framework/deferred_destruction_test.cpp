@@ -73,6 +73,22 @@ TEST_F(DeferredDestruction, AWaitCountsRealTimeUnlessAskedForGameTime) {
   EXPECT_EQ(Markers(), 0);
 }
 
+TEST_F(DeferredDestruction, AWaitEndsOnTheTickItsTimeRunsOut) {
+  // Sums of ticks miss round figures by a hair; the wait still ends on the tick it reaches its
+  // time, whatever the time.
+  for (const float seconds : {0.1f, 0.2f, 0.3f, 0.7f, 1.1f, 1.3f}) {
+    stage.Load(R"([{"name": "Box"}])");
+    Ref<Node> box = &stage["Box"];
+    VeskUtils::Destroy(Ref<Object>(box), seconds, true, false);
+    int ticks = 0;
+    while (box && ticks < 200) {
+      stage.Tick();
+      ++ticks;
+    }
+    EXPECT_EQ(ticks, static_cast<int>(std::lround(seconds * Clock::kTicksPerSecond))) << seconds;
+  }
+}
+
 TEST_F(DeferredDestruction, AMarkCanBeRemovedAndTheNodeComesBack) {
   const Ref<Node> box = &stage["Box"];
   VeskUtils::Destroy(Ref<Object>(box), 1, true, false);
@@ -158,6 +174,19 @@ TEST_F(DeferredDestruction, LookupsSkipWhatIsMarked) {
   EXPECT_THAT(
       SceneObjectExtension::GetNonMarkedComponentsInParent<Part>(lid.get(), false, true, false),
       ElementsAre(lidPart, own[0], own[1]));
+  // From a component, its node is searched.
+  EXPECT_EQ(
+      SceneObjectExtension::GetNonMarkedComponentInChildren<Part>(own[1], false, false, false),
+      lidPart);
+  EXPECT_EQ(SceneObjectExtension::GetNonMarkedComponentInChildren<Part>(own[1], false, false, true),
+            nullptr);
+  EXPECT_EQ(SceneObjectExtension::GetNonMarkedComponentInParent<Part>(lidPart, false, false, false),
+            own[0]);
+  EXPECT_EQ(SceneObjectExtension::GetNonMarkedComponentInParent<Part>(lidPart, false, true, false),
+            lidPart);
+  EXPECT_EQ(SceneObjectExtension::GetNonMarkedComponentInParent<Part>(
+                static_cast<const Component*>(nullptr), true, true, false),
+            nullptr);
 
   box->SetActive(false);
   EXPECT_THAT(

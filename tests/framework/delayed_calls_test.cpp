@@ -101,7 +101,7 @@ TEST_F(DelayedCalls, ARecordCallsAMethodByNameOnItsTargetOrOfItsType) {
 TEST_F(DelayedCalls, ACallWhoseOwnerIsGoneIsSkipped) {
   // Without a host the call waits in the list, which the host counts down.
   GlobalScheduler::CallFunction(&stage["Other"], Note("list"), 0.2f, false);
-  ASSERT_EQ(GlobalScheduler::FunctionsToCallOverTime().size(), 1u);
+  ASSERT_EQ(GlobalScheduler::FunctionsToCallOverTime().Count(), 1);
   GlobalScheduler::CallFunction(&stage["Panel"], Note("host"), 0.2f, true);
   GlobalScheduler::CallFunction(&stage["Other"], Note("kept"), 0.3f, true);
   DestroyNow(&stage["Panel"]);
@@ -120,7 +120,7 @@ TEST_F(DelayedCalls, TheListCallsAtOnceKeepsOneOfARecordAndCountsFromRegistratio
   GlobalScheduler::RegisterInCallerOverTime(record, 0.5f);
   GlobalScheduler::RegisterInCallerOverTime(record, 0.5f);
   GlobalScheduler::RegisterInCallerOverTime(record, 0.7f);
-  EXPECT_EQ(GlobalScheduler::FunctionsToCallOverTime().size(), 2u);
+  EXPECT_EQ(GlobalScheduler::FunctionsToCallOverTime().Count(), 2);
 
   // A second passes with no host; a call made now still waits its full time.
   stage.Wait(1);
@@ -158,33 +158,18 @@ TEST_F(DelayedCalls, ACallThatRegistersItselfAgainWaitsForTheNextTick) {
   EXPECT_EQ(hostCalls, 4);
 }
 
-TEST_F(DelayedCalls, ASceneChangeDropsOwnedCallsMakesStaticOnesAndKeepsTheList) {
+TEST_F(DelayedCalls, ASceneChangeDropsTheHostsCallsAndKeepsTheList) {
   GlobalScheduler::CallFunction(&stage["Panel"], Note("owned"), 0.5f, true);
-  GlobalScheduler::CallStaticFunction(Note("save"), 0.2f, true);
+  GlobalScheduler::CallStaticFunction(Note("static"), 0.2f, true);
   GlobalScheduler::CallFunctionWhenOutOfMainThread(Note("list"), 0.5f);
   stage.AddResource("Scenes/Next.json", R"({"nodes": [{"name": "Camera", "Camera": {}}]})");
   Scenes::Load("Next");
   stage.Tick();
-  EXPECT_THAT(Heard(), ElementsAre("save"));
+  EXPECT_THAT(Heard(), IsEmpty());
   EXPECT_FALSE(GlobalScheduler::InstanceExists());
   GlobalScheduler::GetInstance(true);
   stage.Wait(1);
   EXPECT_THAT(Heard(), ElementsAre("list"));
-}
-
-TEST_F(DelayedCalls, AStaticCallThatRegistersItselfAgainAsItsHostGoesWaitsInTheList) {
-  int calls = 0;
-  std::function<void()> again = [&] {
-    ++calls;
-    GlobalScheduler::CallStaticFunction(again, 0.5f, true);
-  };
-  GlobalScheduler::CallStaticFunction(again, 0.5f, true);
-  stage.AddResource("Scenes/Next.json", R"({"nodes": [{"name": "Camera", "Camera": {}}]})");
-  Scenes::Load("Next");
-  stage.Tick();
-  EXPECT_EQ(calls, 1);
-  EXPECT_FALSE(GlobalScheduler::InstanceExists());
-  EXPECT_EQ(GlobalScheduler::FunctionsToCallOverTime().size(), 1u);
 }
 
 TEST_F(DelayedCalls, CallsOfAnOwnerCanBeFoundAndCancelled) {

@@ -165,6 +165,16 @@ TEST(TabNavigation, TabWalksTheControlsUnderFocusAndWrapsAround) {
   EXPECT_EQ(tab(true), "Text");
   EXPECT_TRUE(stage.Get<UiTextField>("Form/Text").IsEditing());
   EXPECT_EQ(tab(false), "Text");  // Tab stays in a text of many lines.
+
+  // A form switched off within the guard after a Tab takes the next Tab once it is back.
+  events.SetSelected(&stage["Form/Second"]);
+  stage.Press(Key::Tab);
+  ASSERT_EQ(events.Selected(), &stage["Form/First"]);
+  stage["Form"].SetActive(false);
+  stage["Form"].SetActive(true);
+  stage.Get<ScheduledContainer>("Form").Show(true);
+  stage.Wait(0.1f);
+  EXPECT_EQ(tab(false), "Text");
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/base/clock.h"
@@ -35,16 +36,24 @@ class InteractionFamily : public PointerStage {
 
 TEST_F(InteractionFamily, ASceneChangeFadesHandsItsParametersOnAndResumesThePause) {
   Load(R"([{"name": "Go", "ChangeSceneInteraction": {
-    "m_stageToLoadOnClick": "Framework_Arrival", "m_fadeTime": 0.2,
+    "m_stageToLoadOnClick": "Framework_Arrival", "m_fadeTime": 0.2, "m_timeBeetweenSends": 0,
     "m_parameters": [{"m_parameterName": "Planet", "m_parameterValue": "Saturn"}]}}])");
   PauseManager::Pause();
   auto& go = Get<ChangeSceneInteraction>("Go");
   go.FullSend();
   EXPECT_FALSE(PauseManager::IsPaused());
   EXPECT_TRUE(CameraFade::InstanceExists());
-  // A second send during the fade is refused by the gate.
-  go.SetTimeBeetweenSends(0);
-  EXPECT_TRUE(SceneManager::IsLoading());
+  ASSERT_TRUE(SceneManager::IsLoading());
+
+  // A second send during the fade is refused by the gate, pause action and all; past the gate,
+  // the change itself refuses it.
+  PauseManager::Pause();
+  go.FullSend();
+  EXPECT_TRUE(PauseManager::IsPaused());
+  go.SetCanCallWhenLoadingScene(true);
+  go.FullSend();
+  EXPECT_FALSE(PauseManager::IsPaused());
+  EXPECT_FALSE(go.ChangeScene());
   stage.WaitUntil([] { return Scenes::ActiveName() == "Framework_Arrival"; }, 1);
   EXPECT_EQ(SceneManager::GetCurrentSceneParameters().GetParameterValue("Planet"), Value("Saturn"));
   EXPECT_THAT(stage.Faults(), IsEmpty());
@@ -157,27 +166,35 @@ TEST_F(InteractionFamily, AScaleEffectSwellsWhilePressedAndRestsWhereItIsLeft) {
   EXPECT_NEAR(stage["Button"].LocalScale().y, 2.2f, 1e-3f);
 }
 
-TEST_F(InteractionFamily, AColourEffectTintsFromTheColourItShowsWithoutAFlashOfWhite) {
-  Load(R"([{"name": "Button", "BoxCollider": {"size": [100, 100]},
-            "SpriteRenderer": {"sprite": "White", "size": [100, 100], "color": "#ff7a45"},
-            "ColorEffectInteraction": {}}])");
-  auto& effect = Get<ColorEffectInteraction>("Button");
-  auto& sprite = Get<SpriteRenderer>("Button");
-  const Color orange = sprite.color;
-  stage.Tick();
-  EXPECT_EQ(effect.defaultColor(), orange);
+TEST_F(InteractionFamily, AColourEffectTintsFromTheColourItShowsAndComesBackToIt) {
+  // With a material too the sprite is drawn in its own colour times the material's.
+  for (const char* material : {"", R"(, "material": "Sprite")"}) {
+    SCOPED_TRACE(material);
+    Load(fmt::format(R"([{{"name": "Button", "BoxCollider": {{"size": [100, 100]}},
+      "SpriteRenderer": {{"sprite": "White", "size": [100, 100], "color": "#ff8000"{}}},
+      "ColorEffectInteraction": {{}}}}])",
+                     material));
+    auto& effect = Get<ColorEffectInteraction>("Button");
+    auto& sprite = Get<SpriteRenderer>("Button");
+    const auto drawn = [&] {
+      return sprite.material ? sprite.material->color * sprite.color : sprite.color;
+    };
+    const Color orange = sprite.color;
+    stage.Tick();
+    EXPECT_EQ(effect.defaultColor(), orange);
 
-  effect.OnPress(true);
-  EXPECT_EQ(sprite.color, orange);  // Not white: the tint starts where the button is.
-  stage.Tick();
-  EXPECT_LT(sprite.color.r, orange.r);  // On its way to grey.
-  EXPECT_GT(sprite.color.b, orange.b);
-  stage.Wait(0.25f);
-  EXPECT_EQ(sprite.color, effect.pressed);
+    effect.OnPress(true);
+    EXPECT_EQ(drawn(), orange);  // Not white: the tint starts where the button is.
+    stage.Tick();
+    EXPECT_LT(sprite.color.r, orange.r);  // On its way to grey.
+    EXPECT_GT(sprite.color.b, orange.b);
+    stage.Wait(0.25f);
+    EXPECT_EQ(drawn(), effect.pressed);
 
-  effect.OnPress(false);
-  stage.Wait(0.25f);
-  EXPECT_EQ(sprite.color, orange);
+    effect.OnPress(false);
+    stage.Wait(0.25f);
+    EXPECT_EQ(drawn(), orange);
+  }
 }
 
 TEST_F(InteractionFamily, AColourEffectWithNothingToTintSwitchesItselfOff) {

@@ -77,6 +77,18 @@ TEST_F(Interaction, AClickSendsOnceACooldownOnRealTime) {
   EXPECT_THAT(stage.Faults(), IsEmpty());
 }
 
+TEST_F(Interaction, TheCooldownIsOverInTheTickThatEndsIt) {
+  // 48 ticks of 1/60 s fall short of 0.8 s by a hair, which must not cost a tick.
+  Load(R"([{"name": "Button", "CountingInteraction": {}}])");
+  counter().FullSend();
+  for (int tick = 0; tick < 47; ++tick) stage.Tick();
+  counter().FullSend();
+  EXPECT_EQ(counter().sends, 1);
+  stage.Tick();
+  counter().FullSend();
+  EXPECT_EQ(counter().sends, 2);
+}
+
 TEST_F(Interaction, APressThatMovedItsNodeTooFarDoesNotSend) {
   // The screen is 1280 wide, so the limit is 19.2 pixels: 20.5 view units.
   Load(

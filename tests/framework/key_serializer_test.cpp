@@ -7,6 +7,7 @@
 
 #include "engine/scene/scenes.h"
 #include "framework/scheduling/global_scheduler.h"
+#include "support/file_size_limit.h"
 #include "support/stage.h"
 #include "support/temporary_folder.h"
 
@@ -131,6 +132,54 @@ TEST_F(KeyStore, CopiesAndObjectsStandApart) {
   EXPECT_EQ(KeySerializer::GetAllObjectKeys<float>().Count(), 1);
 }
 
+TEST_F(KeyStore, AnObjectIsOnlyWhatItIsOrWhatItsContainerReadsAs) {
+  using List = std::shared_ptr<AOTList<int>>;
+  KeySerializer::SetObject("count", 3);
+  // A container read without its class: one that makes a list, and one that makes nothing.
+  const auto tree = [](std::string json) {
+    return Value(std::shared_ptr<Structure>(std::make_shared<SerialTree>(std::move(json))));
+  };
+  KeySerializer::SaveStruct().ObjectKeys().Add(
+      "list", tree(SerializerHelper::SerializeJSONToString(
+                  std::make_shared<AOTList<int>>(std::initializer_list<int>{5, 6}))));
+  KeySerializer::SaveStruct().ObjectKeys().Add("odd", tree(R"(["not a number"])"));
+
+  EXPECT_EQ(KeySerializer::GetObject<int>("count"), 3);
+  EXPECT_EQ(KeySerializer::GetObject<float>("count"), 0);
+  EXPECT_EQ(KeySerializer::GetObject<std::int64_t>("count"), 0);
+  const List list = KeySerializer::GetObject<List>("list");
+  ASSERT_NE(list, nullptr);
+  EXPECT_THAT(list->ToArray(), ElementsAre(5, 6));
+  float number = 1;
+  EXPECT_FALSE(KeySerializer::TryCastObject(
+      KeySerializer::SaveStruct().ObjectKeys().GetValueByKey("list"), number));
+  EXPECT_EQ(number, 0);
+
+  const auto keys = [](const auto& dictionary) {
+    std::vector<std::string> found;
+    for (const auto& pair : dictionary) found.push_back(pair->Key());
+    return found;
+  };
+  EXPECT_THAT(keys(KeySerializer::GetAllObjectKeys<int>()), ElementsAre("count"));
+  EXPECT_THAT(keys(KeySerializer::GetAllObjectKeys<float>()), testing::IsEmpty());
+  EXPECT_THAT(keys(KeySerializer::GetAllObjectKeys<List>()), ElementsAre("list"));
+}
+
+TEST_F(KeyStore, ARemovalTakesTheFirstPairOfTheKeyAsTheDictionaryDoes) {
+  // Two pairs of one key, as an old file may hold them.
+  KeySerializer::SaveStruct().IntKeys().Add("twice", 1);
+  KeySerializer::SaveStruct().IntKeys().Add("twice", 2);
+  KeySerializer::SaveStruct().ObjectKeys().Add("twice", Value(1));
+  KeySerializer::SaveStruct().ObjectKeys().Add("twice", Value(2));
+  EXPECT_TRUE(KeySerializer::RemoveIntKey("twice"));
+  EXPECT_EQ(KeySerializer::GetInt("twice"), 2);
+  EXPECT_TRUE(KeySerializer::RemoveObjectKey("twice"));
+  EXPECT_EQ(KeySerializer::GetObject<int>("twice"), 2);
+  EXPECT_TRUE(KeySerializer::RemoveIntKey("twice"));
+  EXPECT_FALSE(KeySerializer::RemoveIntKey("twice"));
+  EXPECT_FALSE(KeySerializer::ContainsIntKey("twice"));
+}
+
 TEST_F(KeyStore, EveryFormIsReadBack) {
   KeySerializer::SetInt("a", 4);
   KeySerializer::SetBool("b", true);
@@ -149,6 +198,23 @@ TEST_F(KeyStore, ASaveThatCannotWriteAnswersFalse) {
   EXPECT_FALSE(KeySerializer::Save());
   KeySerializer::SetInt("a", 1);
   EXPECT_EQ(KeySerializer::GetInt("a"), 1);
+}
+
+TEST_F(KeyStore, ASaveThatFailsMidwayLeavesTheLastOneWhole) {
+  KeySerializer::SetInt("a", 1);
+  ASSERT_EQ(StoredInt("a"), 1);
+  GlobalScheduler::Instance();  // the writes now wait to be saved
+  KeySerializer::SetString("long", std::string(4096, 'x'));
+  KeySerializer::SetInt("a", 2);
+  {
+    const FileSizeLimit limit(std::filesystem::file_size(UserFile()) + 16);
+    EXPECT_FALSE(KeySerializer::Save());
+  }
+  EXPECT_EQ(StoredInt("a"), 1);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data.path()), {}), 1);
+  KeySerializer::Load();
+  EXPECT_EQ(KeySerializer::GetInt("a"), 1);
+  EXPECT_FALSE(KeySerializer::ContainsStringKey("long"));
 }
 
 }  // namespace

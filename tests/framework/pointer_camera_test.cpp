@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/describe.h"
+#include "mouse.h"
 #include "pointer_stage.h"
 
 namespace orlo {
@@ -110,6 +111,34 @@ TEST_F(PointerCamera, AFingerDraggedAwayDropsAndOneThatMovedLittleStillClicks) {
   EXPECT_THAT(ear("A").Take(), ElementsAre("press", "release", "select", "click"));
 }
 
+TEST_F(PointerCamera, TheMouseDragsAndStopsClickingSoonerThanAFinger) {
+  Load(R"([{"name": "A", "BoxCollider": {"size": [200, 200]}, "PointerEar": {}}])");
+  Mouse mouse(stage);
+  const float unitsPerPixel = 768.0f / 720;
+  const auto press = [&](float pixels, bool isMouse) {
+    const Vec2 end(pixels * unitsPerPixel, 0);
+    if (isMouse) {
+      mouse.Down({});
+      mouse.Move(end / 2.0f);
+      mouse.Move(end);
+      mouse.Up();
+    } else {
+      stage.Down({});
+      stage.Move(end / 2.0f);
+      stage.Move(end);
+      stage.Up();
+    }
+    stage.Wait(0.5f);
+    return ear("A").Take();
+  };
+  // Past 10 pixels a mouse press only selects what it is let go over.
+  EXPECT_THAT(press(12, true), ElementsAre("press", "drag", "release", "select"));
+  EXPECT_THAT(press(12, false), ElementsAre("press", "release", "click"));
+  EXPECT_THAT(press(6, true), ElementsAre("press", "drag", "release", "click"));
+  EXPECT_THAT(press(3, true), ElementsAre("press", "release", "click"));
+  EXPECT_THAT(stage.Faults(), IsEmpty());
+}
+
 TEST_F(PointerCamera, TheNodeDrawnInFrontWinsWhateverItsDistance) {
   Load(R"([
     {"name": "Near", "position": [0, 0, -5], "BoxCollider": {"size": [100, 100]},
@@ -143,7 +172,22 @@ TEST_F(PointerCamera, ACircleInTheDrawOrderStillGivesOneHit) {
   EXPECT_LT(VeskUICamera::CompareHits(bare, 2, front, 3), 0);
   EXPECT_LT(VeskUICamera::CompareHits(back, 1, bare, 2), 0);
 
-  // One pass from the nearest: Back, kept over Bare, loses to Front.
+  // One pass keeps the best so far, so where the circle is entered decides.
+  using Hits = std::vector<VeskUICamera::HitCandidate>;
+  const std::pair<Hits, Node*> passes[] = {{{{back, 1}, {bare, 2}, {front, 3}}, front},
+                                           {{{bare, 2}, {front, 3}, {back, 1}}, back},
+                                           {{{front, 3}, {back, 1}, {bare, 2}}, bare},
+                                           {{{front, 3}}, front}};
+  for (const auto& [hits, expected] : passes) {
+    EXPECT_EQ(hits[VeskUICamera::FrontHit(hits)].node, expected) << expected->name;
+  }
+  // Many hits: Front beats every Back, and only the last, Bare, beats Front.
+  Hits many{{front, 3}};
+  for (int i = 0; i < 30; ++i) many.push_back({back, 1 + i * 0.01f});
+  many.push_back({bare, 2});
+  EXPECT_EQ(many[VeskUICamera::FrontHit(many)].node, bare);
+
+  // The cast lists its hits from the nearest: Back, kept over Bare, loses to Front.
   stage.Tap({0, 0});
   EXPECT_THAT(ear("Front").Take(), ElementsAre("press", "release", "select", "click"));
   EXPECT_THAT(ear("Back").Take(), IsEmpty());

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/animation/bezier_curve.h"
+#include "engine/scene/describe.h"
 #include "framework/core/camera_fade_controller.h"
 #include "framework/core/camera_manager.h"
 #include "framework/core/useful_features.h"
@@ -51,27 +52,89 @@ TEST(CameraManager, FindsTheFirstCameraThatDrawsALayer) {
   EXPECT_EQ(CameraManager::GetCameraThatDrawLayer(2), nullptr);
 }
 
-TEST(CameraFade, OpensFromBlackAndAFadeThatStartsNowCallsOffADelayedOne) {
-  Stage stage({.size = {64, 48}});
-  stage.Load("[]");
-  Camera::Main()->background = kWhite;
-  const auto brightness = [&] { return Stage::ColorAt(stage.Shot(), {0, 0}).r; };
+/// A scene's root, which a fade calls by the name of its method.
+class FadeTarget : public Component {
+ public:
+  static void Describe(TypeBuilder<FadeTarget>& type) {
+    type.Method("OnBlack", &FadeTarget::OnBlack);
+  }
+  void OnBlack() { ++blacks; }
+  int blacks = 0;
+};
+
+class CameraFade : public testing::Test {
+ protected:
+  CameraFade() {
+    Types::Add<FadeTarget>();
+    stage.Load(R"([{"name": "Root", "FadeTarget": {}}])");
+    Camera::Main()->background = kWhite;
+  }
+  float Brightness() { return Stage::ColorAt(stage.Shot(), {0, 0}).r; }
+  Callback<> Note(const char* name) {
+    return Callback<>::Ownerless([this, name] { ended.push_back(name); });
+  }
+
+  Stage stage{{.size = {64, 48}}};
   std::vector<std::string> ended;
-  const auto note = [&](const char* name) {
-    return Callback<>::Ownerless([&ended, name] { ended.push_back(name); });
-  };
+};
 
-  CameraFadeController::CameraFadeOut(note("opened"));
-  CameraFadeController::CameraFadeIn(note("delayed"), 1);
+TEST_F(CameraFade, AFadeThatStartsNowNeitherBlocksNorSwallowsAnEarlierOne) {
+  CameraFadeController::CameraFadeOut(Note("opened"));
+  CameraFadeController::CameraFadeIn(Note("delayed"), 1);
   stage.Wait(0.3f);
-  EXPECT_NEAR(brightness(), 0.5f, 0.05f);
+  EXPECT_NEAR(Brightness(), 0.5f, 0.05f);
   stage.Wait(0.6f);
-  EXPECT_EQ(brightness(), 1);
+  EXPECT_EQ(Brightness(), 1);
 
-  CameraFadeController::CameraFadeIn(note("at once"));
+  // The back button's fade while the delayed one waits: both reach their ends, in turn.
+  CameraFadeController::CameraFadeIn(Note("at once"));
+  stage.Wait(0.3f);
+  EXPECT_NEAR(Brightness(), 0.5f, 0.05f);
   stage.Wait(2);
-  EXPECT_EQ(brightness(), 0);
-  EXPECT_THAT(ended, ElementsAre("opened", "at once"));
+  EXPECT_EQ(Brightness(), 0);
+  EXPECT_THAT(ended, ElementsAre("opened", "at once", "delayed"));
+}
+
+TEST_F(CameraFade, TheCompletionIsAMethodCalledByNameOnTheTarget) {
+  auto& target = stage.Get<FadeTarget>("Root");
+  CameraFadeController::CameraFadeOut(&stage["Root"], "OnBlack");
+  stage.Wait(0.55f);
+  EXPECT_EQ(target.blacks, 0);
+  stage.Wait(0.1f);
+  EXPECT_EQ(target.blacks, 1);
+  EXPECT_EQ(Brightness(), 1);
+
+  CameraFadeController::CameraFadeIn(0.5f, &stage["Root"], "OnBlack");
+  CameraFadeController::CameraFadeIn(0.5f, &stage["Root"], "");
+  CameraFadeController::CameraFadeIn(0.5f, nullptr, "OnBlack");
+  stage.Wait(0.45f);
+  EXPECT_EQ(Brightness(), 1);
+  stage.Wait(0.7f);
+  EXPECT_EQ(Brightness(), 0);
+  EXPECT_EQ(target.blacks, 2);
+  EXPECT_THAT(stage.Faults(), testing::IsEmpty());
+}
+
+TEST_F(CameraFade, TheShortFormsFadeWithoutACallAndANewSceneGetsANewVeil) {
+  CameraFadeController::CameraFadeOut();
+  stage.Tick();
+  EXPECT_NEAR(Brightness(), 0, 0.05f);
+  stage.Wait(0.7f);
+  EXPECT_EQ(Brightness(), 1);
+  CameraFadeController::CameraFadeIn(0.2f);
+  stage.Wait(0.5f);
+  EXPECT_NEAR(Brightness(), 0.5f, 0.05f);
+  stage.Wait(0.5f);
+  EXPECT_EQ(Brightness(), 0);
+
+  // The veil went with its scene; the next fade makes another.
+  stage.Load(R"([{"name": "Root", "FadeTarget": {}}])");
+  Camera::Main()->background = kWhite;
+  EXPECT_EQ(Brightness(), 1);
+  CameraFadeController::CameraFadeIn(&stage["Root"], "OnBlack");
+  stage.Wait(0.7f);
+  EXPECT_EQ(Brightness(), 0);
+  EXPECT_EQ(stage.Get<FadeTarget>("Root").blacks, 1);
 }
 
 }  // namespace

@@ -233,6 +233,25 @@ TEST_F(SceneSwitcher, AStoredKeyWaitingToBeSavedIsWrittenBeforeTheSceneChanges) 
   EXPECT_EQ(KeySerializer::GetString("Planet"), "Mars");
 }
 
+TEST_F(SceneSwitcher, TheShortTwoFadeLoadsTakeAnIndexOfTheList) {
+  CameraFade::LoadSceneWithFadePingPong(kBlack, 0.2f, 1);
+  stage.Wait(0.3f);
+  EXPECT_EQ(Scenes::ActiveName(), "Framework_Arrival");
+  EXPECT_TRUE(CameraFade::InstanceExists());  // uncovering the new scene
+  stage.Wait(0.2f);
+  EXPECT_FALSE(CameraFade::InstanceExists());
+
+  // Uncovered first, then covered, loaded, and the veil goes with its notice.
+  heard.clear();
+  CameraFade::LoadSceneWithFadePingPong(kBlack, false, 0.2f, 0);
+  stage.Wait(0.3f);
+  EXPECT_EQ(Scenes::ActiveName(), "Framework_Arrival");
+  stage.Wait(0.2f);
+  EXPECT_EQ(Scenes::ActiveName(), "Framework_Departure");
+  EXPECT_FALSE(CameraFade::InstanceExists());
+  EXPECT_THAT(heard, testing::Contains("veil done"));
+}
+
 TEST(CameraFadeOverlay, ASecondChangeWaitsOnlyWhileTheScreenIsBeingCovered) {
   Stage stage({.size = {64, 48}});
   stage.Load("[]");

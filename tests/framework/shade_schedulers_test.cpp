@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/render/mesh.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/surface.h"
 #include "framework/module.h"
@@ -24,41 +25,47 @@ class Shades : public testing::Test {
   Stage stage;
 };
 
-TEST_F(Shades, ATintReachesSpriteAndItsOwnMaterialAndComesBackToFrom) {
+TEST_F(Shades, ATintReachesSpritesAndTheOwnMaterialsOfMeshesAndComesBackToFrom) {
   stage.Load(R"([
     {"name": "Star", "SpriteRenderer": {"sprite": "White", "material": "Sprite"},
      "ColorScheduler": {"enabled": false, "m_from": "#ff0000", "m_to": "#0000ff",
                         "m_timerStyle": "PingPong",
                         "m_pongDelayTime": 0.3, "m_propagateToChildrens": true},
-     "children": [{"name": "Ray", "SpriteRenderer": {"sprite": "White"}}]},
-    {"name": "Twin", "SpriteRenderer": {"sprite": "White", "material": "Sprite"}}])");
+     "children": [{"name": "Ray", "SpriteRenderer": {"sprite": "White"}},
+                  {"name": "Dish", "MeshRenderer": {"mesh": "Quad", "material": "Sprite"}}]},
+    {"name": "Twin", "MeshRenderer": {"mesh": "Quad", "material": "Sprite"}}])");
   auto& star = stage.Get<SpriteRenderer>("Star");
-  stage.Get<SpriteRenderer>("Twin").material = star.material;
+  auto& dish = stage.Get<MeshRenderer>("Star/Dish");
+  stage.Get<MeshRenderer>("Twin").material = dish.material;
   stage.Get<ColorScheduler>("Star").StartTimer(true, false);
   EXPECT_THAT(star.color, IsColor(Color(1, 0, 0, 1)));
   stage.Wait(0.3f);
-  EXPECT_THAT(star.color, IsColor(Color(0.5f, 0, 0.5f, 1)));
-  EXPECT_THAT(star.material->color, IsColor(Color(0.5f, 0, 0.5f, 1)));
-  EXPECT_THAT(SpriteColor("Star/Ray"), IsColor(Color(0.5f, 0, 0.5f, 1)));
-  // The material was made the star's own; the twin's stays white.
-  EXPECT_THAT(stage.Get<SpriteRenderer>("Twin").material->color, IsColor(kWhite));
+  const Color midway(0.5f, 0, 0.5f, 1);
+  EXPECT_THAT(star.color, IsColor(midway));
+  EXPECT_THAT(SpriteColor("Star/Ray"), IsColor(midway));
+  EXPECT_THAT(dish.material->color, IsColor(midway));
+  // A sprite draws its colour times its material's, so only one of them is tinted.
+  EXPECT_THAT(star.material->color, IsColor(kWhite));
+  // The dish's material was made its own; the twin's stays white.
+  EXPECT_THAT(stage.Get<MeshRenderer>("Twin").material->color, IsColor(kWhite));
   stage.Wait(0.35f);
   EXPECT_THAT(star.color, IsColor(Color(0, 0, 1, 1)));
   stage.Wait(0.9f);
   EXPECT_THAT(star.color, IsColor(Color(1, 0, 0, 1)));
   EXPECT_THAT(SpriteColor("Star/Ray"), IsColor(Color(1, 0, 0, 1)));
+  EXPECT_THAT(dish.material->color, IsColor(Color(1, 0, 0, 1)));
 }
 
 TEST_F(Shades, APhaseCanStartFromTheColourShownAndThePongStillEndsAtFrom) {
-  stage.Load(R"([{"name": "Star", "SpriteRenderer": {"sprite": "White", "material": "Sprite"},
+  stage.Load(R"([{"name": "Dish", "MeshRenderer": {"mesh": "Quad", "material": "Sprite"},
     "ColorScheduler": {"enabled": false, "m_from": "#ff0000", "m_to": "#0000ff",
                        "m_timerStyle": "PingPong", "m_setInitialValueWhenStart": true}}])");
-  auto& star = stage.Get<SpriteRenderer>("Star");
-  star.material->color = Color(0, 1, 0, 1);
-  stage.Get<ColorScheduler>("Star").StartTimer(true, false);
-  EXPECT_THAT(star.color, IsColor(Color(0, 1, 0, 1)));
+  auto& dish = stage.Get<MeshRenderer>("Dish");
+  dish.material->color = Color(0, 1, 0, 1);
+  stage.Get<ColorScheduler>("Dish").StartTimer(true, false);
+  EXPECT_THAT(dish.material->color, IsColor(Color(0, 1, 0, 1)));
   stage.Wait(1.3f);
-  EXPECT_THAT(star.color, IsColor(Color(1, 0, 0, 1)));
+  EXPECT_THAT(dish.material->color, IsColor(Color(1, 0, 0, 1)));
 }
 
 TEST_F(Shades, AFadeOfAPanelGoesToItsGroupsAndLeavesTheirGraphicsAlone) {

@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "engine/animation/tween.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/platform/device.h"
+#include "engine/scene/describe.h"
 #include "framework/input/buttons_main.h"
 #include "framework/input/object_size_getter.h"
 #include "framework/input/polygon_collider_controller.h"
 #include "framework/input/touchable_object_controller.h"
 #include "framework/module.h"
+#include "mouse.h"
 #include "support/stage.h"
 
 namespace orlo {
@@ -178,6 +182,58 @@ TEST_F(Touches, WithMultiTouchEachFingerDragsItsOwnObject) {
   EXPECT_FLOAT_EQ(stage["B"].Position().z, -10.02f);
 }
 
+TEST_F(Touches, OnADesktopTheMouseClicksDragsAndHoldsWithNoButtonDown) {
+  Mouse mouse(stage);
+  int holds = 0;
+  touch->OnTouchSimpleDownUpdate = {touch.get(), [&](Vec3) { ++holds; }};
+  WatchMovable("A");
+  mouse.Down({-20, 0});
+  mouse.Move({-120, 0});
+  mouse.Up();
+  EXPECT_THAT(Heard(), ElementsAre("down A", "up A"));
+  EXPECT_THAT(stage["A"].Position(), IsAt(-100, 0));
+  EXPECT_EQ(holds, 2);
+
+  // A drag that no press began follows the hovering mouse, which is where the pointer is.
+  touch->AddMovingObjectToList(stage["A"]);
+  mouse.Move({200, 100});
+  EXPECT_THAT(stage["A"].Position(), IsAt(200, 100));
+  mouse.Move({250, 50});
+  EXPECT_THAT(stage["A"].Position(), IsAt(250, 50));
+  EXPECT_EQ(Vec2(touch->GetTouchPos()), Mouse::Pixel({250, 50}));
+  mouse.Down({250, 50});
+  mouse.Up();
+  Heard();
+
+  // A release that a wait swallowed leaves the hold going on, with no button down.
+  mouse.Down({-400, 300});
+  touch->SetIsWait(true);
+  mouse.Up();
+  touch->SetIsWait(false);
+  holds = 0;
+  stage.Wait(0.1f);
+  EXPECT_EQ(holds, 6);
+  mouse.Down({-400, 300});
+  mouse.Up();
+  holds = 0;
+  stage.Wait(0.1f);
+  EXPECT_EQ(holds, 0);
+}
+
+TEST_F(Touches, OnAHandheldOnlyTheFingersCount) {
+  Device::SetType(DeviceType::Handheld);
+  Mouse mouse(stage);
+  WatchMovable("A");
+  touch->AddMovingObjectToList(stage["A"]);
+  mouse.Move({200, 100});
+  EXPECT_THAT(stage["A"].Position(), IsAt(0, 0));
+  EXPECT_EQ(touch->GetTouchPos(), Vec3(0));
+  stage.Down({100, 0});
+  EXPECT_EQ(Vec2(touch->GetTouchPos()), Mouse::Pixel({100, 0}));
+  EXPECT_THAT(stage["A"].Position(), IsAt(100, 0));
+  stage.Up();
+}
+
 TEST_F(Touches, AButtonClicksOnlyWhenAPressBeginsAndEndsOnIt) {
   ButtonsMain& button = WatchButton();
   stage.Drag({0, 0}, {-300, 0});
@@ -210,6 +266,48 @@ TEST_F(Touches, AButtonBreathesInOppositePhaseAgainAfterAPress) {
   EXPECT_THAT(stage["A"].LocalScale(), IsAt(first.y, first.x));
 }
 
+/// A button that keeps its width and counts what its steps would have done.
+class StiffButton : public ButtonsMain {
+ public:
+  static void Describe(TypeBuilder<StiffButton>& type) { type.Base<ButtonsMain>(); }
+  void UpdateScaleX(float value) override { widths.push_back(value); }
+  void OnScaleOutComplete() override {
+    ++shrunk;
+    ButtonsMain::OnScaleOutComplete();
+  }
+  std::vector<float> widths;
+  int shrunk = 0;
+};
+
+TEST_F(Touches, AButtonsStepsAreItsOwnToOverride) {
+  Types::Add<StiffButton>();
+  stage.Load(R"([{"name": "Stiff", "BoxCollider": {"size": [100, 100]},
+                  "StiffButton": {"IsAnimation": true}}])");
+  auto& button = stage.Get<StiffButton>("Stiff");
+  touch = stage["Stiff"].AddComponent<TouchableObjectController>();
+  touch->OnTouchDown = {touch.get(), &TouchableObjectController::SendTouchDown};
+  touch->OnTouchUp = {touch.get(), &TouchableObjectController::SendTouchUp};
+  touch->AddWatchObject(stage["Stiff"], &button, touchTestBy_collider);
+  stage.Wait(1);
+  EXPECT_FALSE(button.widths.empty());
+  EXPECT_EQ(stage["Stiff"].LocalScale().x, 1);
+  EXPECT_NE(stage["Stiff"].LocalScale().y, 1);
+
+  stage.Tap({0, 0});
+  stage.Wait(0.6f);
+  EXPECT_EQ(button.shrunk, 1);
+
+  // A leg of its own: the height from 0 to 1 at 2 a second, then a named step of the button's.
+  button.IsAnimation = false;
+  Tween::Stop(stage["Stiff"]);
+  button.Scale(2, 0, 1, Ease::Linear, "UpdateScaleY", "OnScaleOutComplete");
+  stage.Wait(0.25f);
+  EXPECT_NEAR(stage["Stiff"].LocalScale().y, 0.5f, 0.02f);
+  stage.Wait(0.3f);
+  EXPECT_EQ(stage["Stiff"].LocalScale().y, 1);
+  EXPECT_EQ(button.shrunk, 2);
+}
+
 TEST_F(Touches, EachKindOfTestHitsItsOwnShape) {
   stage.Load(R"([{
     "name": "Thing", "position": [100, 0],
@@ -228,6 +326,9 @@ TEST_F(Touches, EachKindOfTestHitsItsOwnShape) {
     EXPECT_TRUE(record.Contains(inside)) << static_cast<int>(type);
     EXPECT_FALSE(record.Contains(outside)) << static_cast<int>(type);
   }
+  // A picture is no skeleton.
+  const WatchTouchableObjects skinned(stage["Thing"], touchTestBy_skinnedmesh, nullptr, false, 0);
+  EXPECT_FALSE(skinned.Contains({110, 100}));
 }
 
 TEST_F(Touches, ASizeGetterMeasuresItsColliderItsSpritesOrAPoint) {
@@ -244,6 +345,8 @@ TEST_F(Touches, ASizeGetterMeasuresItsColliderItsSpritesOrAPoint) {
 
   auto& kept = stage.Get<objectSizeGetter>("Box");
   EXPECT_EQ(kept.Offset(), Vec2(0.5f, 0));
+  EXPECT_EQ(kept.size, Vec2(2, 1));
+  EXPECT_EQ(kept.center, Vec2(3.5f, 4));
   kept.node().SetX(13);
   EXPECT_EQ(kept.ObjectRect(), (Rect{2.5f, 3.5f, 2, 1}));
   kept.ReInit();

@@ -98,6 +98,21 @@ TEST_F(AudioService, StackedVoicesTakeTurnsAndAnswerWhenTheyWillEnd) {
                                  "two delay@4.5", "two start@4.5", "two complete@6.5"));
 }
 
+TEST_F(AudioService, AnyEndLetsAQueueOfAnotherKindGoOnAndStartsNothingTwice) {
+  EXPECT_NEAR(audio.PlaySoundEffect(kTap, {.isAddToStack = true}), 1, 0.02);
+  EXPECT_NEAR(audio.PlayVoice(kOne, {.isAddToStack = true, .callback = Listener("one")}), 1 + 1,
+              0.02);
+  stage.Wait(2.5f);
+  EXPECT_THAT(heard, ElementsAre("one delay@1.0", "one start@1.0", "one complete@2.0"));
+
+  // The effect's end finds the speaking voice first in its queue, and lets it be.
+  heard.clear();
+  audio.PlayVoice(kThree, {.isAddToStack = true, .callback = Listener("three")});
+  audio.PlaySoundEffect(kTap);
+  stage.Wait(3.5f);
+  EXPECT_THAT(heard, ElementsAre("three delay@2.5", "three start@2.5", "three complete@5.5"));
+}
+
 TEST_F(AudioService, ANewVoiceFadesTheSpeakingOneAndDropsTheQueue) {
   audio.PlayVoice(kThree, {.callback = Listener("three")});
   audio.PlayVoice(kTwo, {.isAddToStack = true, .callback = Listener("two")});

@@ -17,7 +17,8 @@ TEST(ConfigMain, TheFirstLanguageFollowsTheSystemAndIsNotStored) {
     const char *locale, *system, *chosen;
   } kCases[] = {{"de_AT.UTF-8", "de", "de"}, {"uk_UA", "uk", "ru"},      {"be", "be", "ru"},
                 {"zh_TW", "zh", "zh"},       {"zh-Hans-CN", "zh", "zh"}, {"nl_NL@euro", "nl", "en"},
-                {"nb_NO", "no", "en"},       {"C.UTF-8", "", "en"},      {"", "", "en"}};
+                {"nb_NO", "no", "en"},       {"C.UTF-8", "", "en"},      {"", "", "en"},
+                {"tlh_QO", "en", "en"}};
   for (const auto& [locale, system, chosen] : kCases) {
     Stage stage;
     Device::SetLocale(locale);

@@ -137,6 +137,8 @@ TEST(Atlases, ARegionChosenByNameStaysOnTheLoadedAtlas) {
 
   EXPECT_TRUE(flag.SetTextureByName("flag_green"));
   EXPECT_EQ(stage.Seen(103, 97), kGreen);
+  EXPECT_EQ(flag.node().LocalAngle(), 0);
+  EXPECT_FALSE(flag.isRotation);
   flag.SetScale({2, 3});
   EXPECT_EQ(flag.Size(), Vec2(400, 300));
 
@@ -145,8 +147,10 @@ TEST(Atlases, ARegionChosenByNameStaysOnTheLoadedAtlas) {
   EXPECT_THAT(stage.Faults(), ElementsAre(HasSubstr("ERROR SetTextureByName - flag_pink")));
 
   const auto other = Atlas::Load("Particles");
+  const float widths = other->size.x / flag.aset->size.x;
   EXPECT_TRUE(flag.SetTextureByName("star", other));
   EXPECT_EQ(stage.TextureOf("Flag"), other->placeholder);
+  EXPECT_EQ(flag.atlasSizeKoef, widths);
 
   DestroyNow(flag.selfSprite);
   EXPECT_FALSE(flag.SetTextureByName("star")) << "no sprite could be made";

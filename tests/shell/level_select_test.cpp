@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "engine/audio/audio_source.h"
 #include "engine/scene/scenes.h"
 #include "framework/core/useful_features.h"
 #include "framework/input/ui_scroll_bar_controller.h"
 #include "framework/input/ui_scroll_controller.h"
+#include "media/audio_controller.h"
 #include "shell/level_select/level_select_general.h"
 #include "shell/popups/popup_controller.h"
+#include "shell/popups/popup_rate_app.h"
 #include "shell_game.h"
 
 namespace orlo {
@@ -190,13 +193,45 @@ TEST_F(LevelSelect, TheBarAndTheListFollowEachOther) {
   EXPECT_NEAR(ListX(), listAt(track.x + 20), 0.5f);
 }
 
-TEST_F(LevelSelect, BackFromALevelItMayAskForARating) {
-  Launch(R"({"UsesUntilPrompt": 1, "EventsUntilPrompt": 2})");
-  Loading_General::prevLoadingScene = GAME_LIST::Level_01;
-  Enter();
-  game->Wait(1);
-  EXPECT_TRUE(*PopUp_Controller::isPopUpOpen);
-  EXPECT_THAT(game->Texts("open_url", "url"), IsEmpty());
+TEST_F(LevelSelect, ItAndTheMainMenuHandTheMusicOverToEachOther) {
+  const auto sounding = [this](std::string_view tune) {
+    return game->Heard(tune) - game->Ended(tune);
+  };
+  const auto volumes = [] {
+    std::vector<float> volumes;
+    for (const AudioSource* source : AudioController::Instance().node().GetAll<AudioSource>()) {
+      volumes.push_back(source->volume);
+    }
+    return volumes;
+  };
+  Start("MainMenu");
+  game->Wait(2);
+  ASSERT_EQ(sounding("Music/Main_menu"), 1);
+  for (const std::string_view scene : {"LevelSelect", "MainMenu", "LevelSelect"}) {
+    SCOPED_TRACE(scene);
+    ASSERT_TRUE(game->Open(scene));
+    game->Wait(2);
+    const bool isSelect = scene == "LevelSelect";
+    EXPECT_EQ(sounding("Music/Main_menu"), isSelect ? 0 : 1);
+    EXPECT_EQ(sounding("Music/Level_select"), isSelect ? 1 : 0);
+    EXPECT_THAT(volumes(), testing::ElementsAre(0.15f)) << "one tune, risen to its full volume";
+  }
+}
+
+TEST_F(LevelSelect, OnlyBackFromALevelItMayAskForARating) {
+  for (const GAME_LIST previous : {GAME_LIST::NONE, GAME_LIST::MainMenu, GAME_LIST::Level_01}) {
+    SCOPED_TRACE(static_cast<int>(previous));
+    const bool isAfterALevel = previous == GAME_LIST::Level_01;
+    // A rating is due.
+    Launch(R"({"UsesUntilPrompt": 1, "EventsUntilPrompt": 2})");
+    Loading_General::prevLoadingScene = previous;
+    Enter();
+    game->Wait(1);
+    EXPECT_EQ(*PopUp_Controller::isPopUpOpen, isAfterALevel);
+    EXPECT_EQ(PopUp_RateApp::CurEventsUntilPrompt(), isAfterALevel ? 0 : 2)
+        << "only a rating that is asked for uses up its turn";
+    EXPECT_THAT(game->Texts("open_url", "url"), IsEmpty());
+  }
 }
 
 }  // namespace

@@ -129,6 +129,25 @@ TEST_F(Gate, OnlyTheRightAnswerOpensTheStore) {
   EXPECT_EQ(Addresses().size(), 1u);
 }
 
+TEST_F(Gate, EachShowDrawsBothAddendsAnewFromOneToEight) {
+  std::set<char> firsts, seconds;
+  int alike = 0;
+  for (int show = 0; show < 60; ++show) {
+    Sum();
+    const std::string sum = Text("ParentLock/Sum");
+    firsts.insert(sum[0]);
+    seconds.insert(sum[2]);
+    alike += sum[0] == sum[2];
+    Close();
+    holder.ParentLock({&holder, [](PopUp_Controller&) {}});
+    Settle();
+  }
+  const std::set<char> all{'1', '2', '3', '4', '5', '6', '7', '8'};
+  EXPECT_EQ(firsts, all);
+  EXPECT_EQ(seconds, all);
+  EXPECT_LT(alike, 20) << "the two are drawn apart";
+}
+
 TEST_F(Gate, ClosingItOpensNothingEvenWithTheRightAnswerTyped) {
   Type(Answer());
   Close();
@@ -245,6 +264,17 @@ TEST_F(PopUpRoom, EachSwitchIsStoredAndShown) {
       Tap(path);
       EXPECT_EQ(ConfigMain::GetInt(key, -1), !isOn) << key;
     }
+  }
+}
+
+TEST_F(PopUpRoom, TheMusicButtonFlipsMusicAndEffectsEachOnItsOwn) {
+  ConfigMain::SetIsPlaySfx(false);  // As an older game may have stored them.
+  Open(&Holder::Settings);
+  for (const bool isMusicOn : {false, true, false}) {
+    Tap("Settings/Music");
+    EXPECT_EQ(ConfigMain::IsPlayMusic(), isMusicOn);
+    EXPECT_EQ(ConfigMain::IsPlaySfx(), !isMusicOn);
+    EXPECT_EQ(Text("Settings/Music/Text"), isMusicOn ? "Music: on" : "Music: off");
   }
 }
 

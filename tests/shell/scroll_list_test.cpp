@@ -211,6 +211,28 @@ TEST_F(ScrollList, APagedFlingStopsOnASlotsEdgeAndKeepsItsHeight) {
   }
 }
 
+TEST_F(ScrollList, AVerticalListNarrowerThanItsContainerGlidesToItsLimitOnlyAlongItsAxis) {
+  // Rows of three slots are 640 wide, so the content is centred in the 800 of the container,
+  // inside the sideways limits' wrong way round; ten rows are 2180 high.
+  Open(R"("distanceBetweenItems": [20, 20], "scrollDirectionType": "vertical")", 30,
+       {-400, -400, 800, 800});
+  ASSERT_EQ(X(), -320);
+  const float highest = list->CornerCoords().w;
+  ASSERT_GT(highest, 400);
+  Fling({0, -390}, {0, 390}, 2);
+  ASSERT_TRUE(list->IsScrolling);
+  float top = Content().Position().y;
+  stage.WaitUntil(
+      [&] {
+        top = std::max(top, Content().Position().y);
+        return !list->IsScrolling;
+      },
+      10);
+  EXPECT_EQ(Content().Position().y, highest);
+  EXPECT_LE(top, highest);
+  EXPECT_EQ(X(), -320);
+}
+
 TEST_F(ScrollList, FillsOneRowOrColumnWithoutDividingByZero) {
   for (const char* direction : {"horisontal", "vertical"}) {
     SCOPED_TRACE(direction);

@@ -41,6 +41,7 @@ void ParticleEmitter::Describe(TypeBuilder<ParticleEmitter>& type) {
       .Field("duration", &Self::duration)
       .Field("loops", &Self::loops)
       .Field("isWarm", &Self::isWarm)
+      .Field("isUnscaled", &Self::isUnscaled)
       .Field("burst", &Self::burst)
       .Field("rate", &Self::rate)
       .Field("ratePerUnit", &Self::ratePerUnit)
@@ -95,7 +96,7 @@ void ParticleEmitter::OnEnable() {
   if (playsAtOnce) Begin();
 }
 
-void ParticleEmitter::OnLateUpdate() { Step(Clock::Delta()); }
+void ParticleEmitter::OnLateUpdate() { Step(isUnscaled ? Clock::UnscaledDelta() : Clock::Delta()); }
 
 void ParticleEmitter::OnDisable() {
   particles_.clear();
@@ -202,6 +203,7 @@ void ParticleEmitter::Fly(Particle& particle, float seconds) const {
 
 void ParticleEmitter::End() {
   isEndingDue_ = false;
+  if (ending == Ending::Deactivate) node().SetActive(false);
   if (ending == Ending::Destroy) Destroy(node());
 }
 

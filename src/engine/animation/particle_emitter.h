@@ -32,7 +32,7 @@ class ParticleEmitter : public Renderer {
 
   /// Where particles are born.
   enum class Shape { Box, Disc, Mesh };
-  enum class Ending { Stay, Destroy };
+  enum class Ending { Stay, Deactivate, Destroy };
 
   // When.
 
@@ -45,6 +45,8 @@ class ParticleEmitter : public Renderer {
   bool loops = false;
   /// Begins as if it had long been running.
   bool isWarm = false;
+  /// Goes on while the game is paused.
+  bool isUnscaled = false;
   /// Particles at the start of each cycle, in each second, and for each unit that the node moves.
   int burst = 0;
   float rate = 0;

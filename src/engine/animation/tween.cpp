@@ -11,6 +11,7 @@
 namespace orlo {
 namespace {
 
+constexpr float kColorSeconds = 1;
 /// Tweens between asking for a piece of memory and needing it.
 constexpr std::size_t kLookAhead = 6;
 
@@ -56,6 +57,7 @@ class Motion : public detail::TweenOptions {
   /// The node's address, for the index; never followed.
   const Node* const key;
   const TweenKind kind;
+  bool hasDistance = true;
 
   void SetCourse(Vec4 from, Vec4 to) {
     from_ = from;
@@ -169,7 +171,7 @@ void Motion::Start() {
   isStarted_ = true;
   ReadStart();
   if (speed && *speed != 0) {
-    time = glm::length(travel_) / std::abs(*speed);
+    time = hasDistance ? glm::length(travel_) / std::abs(*speed) : kColorSeconds;
   }
   onStart();
 }
@@ -247,6 +249,8 @@ TweenSetup<> Tween::RotateBy(Node& node, Axes angles) {
   return StartPose(node, kAngles, Aim::Offset, angles);
 }
 
+TweenSetup<> Tween::RotateFrom(Node& node, Axes angles) { return StartFrom(node, kAngles, angles); }
+
 TweenSetup<> Tween::ScaleTo(Node& node, Axes scale) {
   return StartPose(node, kScale, Aim::Target, scale);
 }
@@ -267,6 +271,12 @@ TweenSetup<Vec2> Tween::Value(Node& node, Vec2 from, Vec2 to) {
 
 TweenSetup<Vec3> Tween::Value(Node& node, Vec3 from, Vec3 to) {
   return TweenSetup<Vec3>(StartValue(node, {from, 0}, {to, 0}));
+}
+
+TweenSetup<Color> Tween::Value(Node& node, Color from, Color to) {
+  Motion& motion = StartValue(node, {from.r, from.g, from.b, from.a}, {to.r, to.g, to.b, to.a});
+  motion.hasDistance = false;
+  return TweenSetup<Color>(motion);
 }
 
 void Tween::Stop(const Node& node) {

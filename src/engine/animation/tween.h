@@ -45,6 +45,8 @@ class Tween {
   static TweenSetup<> RotateTo(Node& node, Axes angles);
   /// Degrees in the world, as many turns as they make.
   static TweenSetup<> RotateBy(Node& node, Axes angles);
+  /// Degrees in the world; it turns back the short way.
+  static TweenSetup<> RotateFrom(Node& node, Axes angles);
 
   /// The local scale.
   static TweenSetup<> ScaleTo(Node& node, Axes scale);
@@ -55,6 +57,8 @@ class Tween {
   static TweenSetup<float> Value(Node& node, float from, float to);
   static TweenSetup<Vec2> Value(Node& node, Vec2 from, Vec2 to);
   static TweenSetup<Vec3> Value(Node& node, Vec3 from, Vec3 to);
+  /// A colour has no distance: given a speed, it takes a second.
+  static TweenSetup<Color> Value(Node& node, Color from, Color to);
 
   // Stopping includes tweens that still wait out their delay, and is fine inside a callback.
 

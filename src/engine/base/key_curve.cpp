@@ -1,6 +1,7 @@
 #include "engine/base/key_curve.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/base/data.h"
@@ -24,7 +25,8 @@ float SmoothSlope(const std::vector<KeyCurve::Key>& keys, std::size_t index) {
 
 }  // namespace
 
-KeyCurve::KeyCurve(std::vector<Key> keys) : keys_(std::move(keys)) {
+KeyCurve::KeyCurve(std::vector<Key> keys, bool repeats)
+    : keys_(std::move(keys)), repeats_(repeats) {
   std::ranges::stable_sort(keys_, {}, &Key::time);
 }
 
@@ -34,9 +36,10 @@ KeyCurve KeyCurve::Line(float from, float to) {
 }
 
 KeyCurve KeyCurve::FromData(const Data& data) {
+  if (data.IsObject()) data.AllowOnly({"keys", "repeats"});
   std::vector<Key> keys;
   std::vector<std::size_t> withoutSlope;
-  for (const Data& item : data.Items()) {
+  for (const Data& item : (data.IsObject() ? data["keys"] : data).Items()) {
     const std::vector<Data> parts = item.Items();
     if (parts.size() < 2 || parts.size() > 4) item.Fail("expected a time, a value and any slopes");
     Key key{parts[0].AsFloat(), parts[1].AsFloat()};
@@ -50,11 +53,15 @@ KeyCurve KeyCurve::FromData(const Data& data) {
     keys.push_back(key);
   }
   for (std::size_t i : withoutSlope) keys[i].inSlope = keys[i].outSlope = SmoothSlope(keys, i);
-  return KeyCurve(std::move(keys));
+  const std::optional<Data> repeats = data.IsObject() ? data.Find("repeats") : std::nullopt;
+  return KeyCurve(std::move(keys), repeats && repeats->AsBool());
 }
 
 float KeyCurve::Evaluate(float time) const {
   if (keys_.empty()) return 0;
+  const float period = keys_.back().time - keys_.front().time;
+  if (repeats_ && period > 0) time -= period * std::floor((time - keys_.front().time) / period);
+
   const auto next = std::ranges::upper_bound(keys_, time, {}, &Key::time);
   if (next == keys_.begin()) return keys_.front().value;
   if (next == keys_.end()) return keys_.back().value;

@@ -20,15 +20,15 @@ class KeyCurve {
 
   KeyCurve() = default;
   /// The keys may come in any order.
-  explicit KeyCurve(std::vector<Key> keys);
+  explicit KeyCurve(std::vector<Key> keys, bool repeats = false);
 
   /// The straight line from (0, `from`) to (1, `to`).
   static KeyCurve Line(float from, float to);
-  /// A list of keys. A key is `[time, value]`, through which
+  /// A list of keys, or `{"keys": [...], "repeats": true}`. A key is `[time, value]`, through which
   /// the curve runs without overshooting, `[time, value, slope]` or `[time, value, in, out]`.
   static KeyCurve FromData(const Data& data);
 
-  /// Beyond its keys a curve holds the end values. With no keys it is 0.
+  /// Beyond its keys a curve holds the end values, unless it repeats. With no keys it is 0.
   float Evaluate(float time) const;
 
   const std::vector<Key>& Keys() const { return keys_; }
@@ -38,6 +38,7 @@ class KeyCurve {
 
  private:
   std::vector<Key> keys_;
+  bool repeats_ = false;
 };
 
 }  // namespace orlo

@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 
+#include <algorithm>
 #include <bitset>
 #include <optional>
 #include <utility>
@@ -63,7 +64,7 @@ void AgeTouches() {
 }
 
 void BeginTouch(std::int64_t contact, Vec2 position) {
-  Touch touch{.position = position};
+  Touch touch{.position = position, .isMouse = contact == Input::kMouseContact};
   while (std::ranges::count(state->touches, touch.fingerId, &Touch::fingerId)) ++touch.fingerId;
   if (Clock::Unscaled() - state->lastPressTime < kRepeatTapSeconds &&
       glm::distance(position, state->lastPress.position) < kRepeatTapReach * Screen::Size().y) {
@@ -120,6 +121,15 @@ void ApplyKeyEvents() {
 }  // namespace
 
 std::span<const Touch> Input::Touches() { return state->touches; }
+
+const Touch* Input::MouseTouch() {
+  const auto mouse = std::ranges::find(state->touches, true, &Touch::isMouse);
+  return mouse == state->touches.end() ? nullptr : &*mouse;
+}
+
+bool Input::IsFingerDown() {
+  return std::ranges::any_of(state->touches, [](const Touch& touch) { return !touch.isMouse; });
+}
 Vec2 Input::MousePosition() { return state->mouse; }
 float Input::Scroll() { return state->scroll; }
 const std::string& Input::TypedText() { return state->text; }

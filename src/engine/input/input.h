@@ -19,6 +19,8 @@ struct Touch {
   Vec2 delta;
   /// 2 for the second tap of a double tap, and so on.
   int tapCount = 1;
+  /// Made by the mouse's left button, not by a finger.
+  bool isMouse = false;
 
   bool IsOver() const { return phase == TouchPhase::Ended || phase == TouchPhase::Cancelled; }
 };
@@ -49,11 +51,18 @@ enum class Key {
 };
 
 /// One snapshot a tick, which any number of components may poll. The mouse's left button and a
-/// finger stand in for each other: it makes a touch, and finger 0 drives it.
+/// finger stand in for each other: it makes a touch, marked as the mouse's, and finger 0 drives it.
 class Input {
  public:
+  /// The contact that the mouse's left button is reported as.
+  static constexpr std::int64_t kMouseContact = -1;
+
   /// In the order in which they came down. A touch is listed a last time as it ends.
   static std::span<const Touch> Touches();
+  /// The mouse's touch, from the tick its button goes down to the one it comes up in; else null.
+  static const Touch* MouseTouch();
+  /// Whether a finger, not the mouse, touches in this tick; one that ends still counts.
+  static bool IsFingerDown();
   static Vec2 MousePosition();
   /// Wheel notches in this tick; up is positive.
   static float Scroll();

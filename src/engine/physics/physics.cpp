@@ -1,9 +1,13 @@
 #include "engine/physics/physics.h"
 
+#include <cmath>
+
+#include "engine/base/log.h"
 #include "engine/physics/contacts.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/roster.h"
 #include "engine/physics/simulation.h"
+#include "engine/scene/describe.h"
 
 namespace orlo {
 namespace {
@@ -25,8 +29,12 @@ Contacts MoveBodies() {
     return {};
   }
 
-  if (!simulation) simulation.emplace(Physics::kUnitsPerMetre);
-  return simulation->Step(bodies, Roster<Collider>::Running(), Physics::kGravity);
+  const std::vector<PhysicsSettings*> all = Roster<PhysicsSettings>::Running();
+  const PhysicsSettings* settings = all.empty() ? nullptr : all.back();
+  const float scale = settings ? settings->unitsPerMetre : PhysicsSettings::kDefaultUnitsPerMetre;
+  if (!simulation || simulation->UnitsPerMetre() != scale) simulation.emplace(scale);
+  return simulation->Step(bodies, Roster<Collider>::Running(),
+                          settings ? settings->gravity : PhysicsSettings::kDefaultGravity);
 }
 
 Contacts FindOverlaps() {
@@ -49,6 +57,20 @@ Contacts FindOverlaps() {
 }
 
 }  // namespace
+
+void PhysicsSettings::Describe(TypeBuilder<PhysicsSettings>& type) {
+  type.Field("gravity", &PhysicsSettings::gravity)
+      .Field("unitsPerMetre", &PhysicsSettings::unitsPerMetre);
+}
+
+void PhysicsSettings::OnCreate() {
+  // The solver divides by the scale, so a scene that gives none it can use keeps the default.
+  if (!(unitsPerMetre > 0) || !std::isfinite(unitsPerMetre)) {
+    Log::Error("{}: unitsPerMetre must be a number above 0", node().Path());
+    unitsPerMetre = kDefaultUnitsPerMetre;
+  }
+  Roster<PhysicsSettings>::Add(*this);
+}
 
 void Physics::Step() {
   state->hasStepped = true;

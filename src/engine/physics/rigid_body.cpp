@@ -13,7 +13,8 @@ void RigidBody::Describe(TypeBuilder<RigidBody>& type) {
       .Field("mass", &RigidBody::mass)
       .Field("drag", &RigidBody::drag)
       .Field("angularDrag", &RigidBody::angularDrag)
-      .Field("gravityScale", &RigidBody::gravityScale);
+      .Field("gravityScale", &RigidBody::gravityScale)
+      .Field("isRotationFrozen", &RigidBody::isRotationFrozen);
 }
 
 void RigidBody::SetType(BodyType type) {
@@ -31,6 +32,11 @@ void RigidBody::AddImpulse(Vec2 impulse) {
 void RigidBody::AddForce(Vec2 force, Vec2 worldPoint) {
   force_ += force;
   torque_ += Cross(worldPoint - Vec2(node().Position()), force);
+}
+
+void RigidBody::MoveTo(Vec2 worldPosition) {
+  destination_ = worldPosition;
+  node().SetXY(worldPosition);
 }
 
 void RigidBody::OnCreate() { Roster<RigidBody>::Add(*this); }

@@ -28,8 +28,9 @@ class RigidBody : public Component {
   /// The share of its speed that it loses in a second, roughly.
   float drag = 0;
   float angularDrag = 0.05f;
-  /// Multiplies gravity; 100 looks like a real fall.
+  /// Multiplies the scene's gravity; at the default settings 100 looks like a real fall.
   float gravityScale = 1;
+  bool isRotationFrozen = false;
 
   BodyType Type() const { return type_; }
   /// A change drops the forces that wait for the next step; a static body also stops.
@@ -41,8 +42,9 @@ class RigidBody : public Component {
   void AddImpulse(Vec2 impulse);
   /// Pushes a dynamic body at a world point for the length of the next step.
   void AddForce(Vec2 force, Vec2 worldPoint);
-  /// Travels there in the next step, colliding on the way; its velocity stays what it was.
-  void MoveTo(Vec2 worldPosition) { destination_ = worldPosition; }
+  /// Shows there at once, and travels there in the next step, colliding on the way: what it meets
+  /// may hold it back. Its velocity stays what it was.
+  void MoveTo(Vec2 worldPosition);
 
   void OnCreate() override;
   void OnDisable() override;

@@ -130,10 +130,15 @@ class Simulation::Proxy {
     if (source && source->destination_ && source->Type() == BodyType::Static) {
       source->node().SetXY(*std::exchange(source->destination_, std::nullopt));
     }
-    if (const Vec3 pose = NodePose(); pose != pose_) {
+    // A body on its way to a destination shows there already; the solver is still where it was.
+    const Vec3 pose = NodePose();
+    const bool isGliding =
+        isPlaced_ && source && source->destination_ && pose == Vec3(*source->destination_, pose_.z);
+    if ((pose != pose_ || !isPlaced_) && !isGliding) {
       pose_ = pose;
       body_->SetTransform(ToSolver(Vec2(pose) / scale_), Radians(pose.z));
     }
+    isPlaced_ = true;
     if (!std::ranges::equal(parts_, wantedParts_, &Part::Resembles)) RebuildFixtures();
     wantedParts_.clear();
     if (source) PushMotion(*source);
@@ -195,6 +200,7 @@ class Simulation::Proxy {
 
   void PushMotion(RigidBody& source) {
     body_->SetType(ToSolver(source.Type()));
+    body_->SetFixedRotation(source.isRotationFrozen);
 
     const b2MassData mass = spread_.Weighing(std::max(source.mass, kLeastMass));
     body_->SetMassData(&mass);
@@ -203,7 +209,7 @@ class Simulation::Proxy {
     const Vec2 velocity =
         destination ? (*destination - Vec2(pose_)) / Clock::kTick : source.velocity;
     body_->SetLinearVelocity(ToSolver(velocity / scale_));
-    body_->SetAngularVelocity(Radians(source.angularVelocity));
+    body_->SetAngularVelocity(source.isRotationFrozen ? 0 : Radians(source.angularVelocity));
     body_->SetAngularDamping(source.angularDrag);
     body_->SetLinearDamping(destination ? 0 : source.drag);
     body_->SetGravityScale(destination ? 0 : source.gravityScale);
@@ -223,6 +229,7 @@ class Simulation::Proxy {
   Spread spread_;
   /// The node's pose when the two last agreed.
   Vec3 pose_;
+  bool isPlaced_ = false;
   b2Vec2 startPosition_{0, 0};
   float startAngle_ = 0;
 };

@@ -18,6 +18,8 @@ class Simulation {
   explicit Simulation(float unitsPerMetre);
   ~Simulation();
 
+  float UnitsPerMetre() const { return unitsPerMetre_; }
+
   /// Moves the bodies by one tick, and answers which solids then touch.
   Contacts Step(std::span<RigidBody* const> bodies, std::span<Collider* const> colliders,
                 Vec2 gravity);

@@ -37,7 +37,13 @@ std::error_code ReplaceFile(const fs::path& file, std::string_view bytes) {
   const fs::path draft = file.string() + ".new";
   std::error_code error = WriteToDisk(draft, bytes);
   if (!error) fs::rename(draft, file, error);
-  if (!error) SyncFolder(file.parent_path());
+  if (error) {
+    // A draft cut short, or one that could not take the file's place, is of no use to anyone.
+    std::error_code ignored;
+    fs::remove(draft, ignored);
+    return error;
+  }
+  SyncFolder(file.parent_path());
   return error;
 }
 

@@ -10,7 +10,6 @@
 namespace orlo {
 namespace {
 
-constexpr std::int64_t kMouseContact = -1;
 constexpr glm::ivec2 kSmallestSize{320, 240};
 
 constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
@@ -66,7 +65,7 @@ void OnMouseButton(const SDL_MouseButtonEvent& event) {
   if (event.button == SDL_BUTTON_RIGHT) Input::ReportKey(Key::MouseRight, isDown);
   if (event.button == SDL_BUTTON_MIDDLE) Input::ReportKey(Key::MouseMiddle, isDown);
   if (event.button == SDL_BUTTON_LEFT) {
-    Input::ReportTouch(kMouseContact, isDown ? TouchPhase::Began : TouchPhase::Ended,
+    Input::ReportTouch(Input::kMouseContact, isDown ? TouchPhase::Began : TouchPhase::Ended,
                        MouseToScreen(event.x, event.y));
   }
 }
@@ -95,7 +94,7 @@ void OnEvent(const SDL_Event& event) {
     case SDL_MOUSEMOTION: {
       const Vec2 position = MouseToScreen(event.motion.x, event.motion.y);
       Input::ReportHover(position);
-      return Input::ReportTouch(kMouseContact, TouchPhase::Moved, position);
+      return Input::ReportTouch(Input::kMouseContact, TouchPhase::Moved, position);
     }
     case SDL_MOUSEWHEEL:
       return Input::ReportScroll(event.wheel.preciseY);

@@ -41,6 +41,12 @@ void Component::StartRoutine(std::string name, Routine routine) {
   Routines::Start(*this, std::move(name), std::move(routine));
 }
 
+void Component::StartRoutine(std::string_view methodName, std::span<const Value> arguments) {
+  if (!CallByName(methodName, arguments)) {
+    Log::Error("{}: no method \"{}\" that fits", Description(), methodName);
+  }
+}
+
 void Component::StopRoutines(std::string_view name) { Routines::Stop(*this, name); }
 void Component::StopAllRoutines() { Routines::Stop(*this, std::nullopt); }
 

@@ -48,6 +48,10 @@ class Component : public Object {
   /// Runs the routine to its first wait. It ends with the component, or when the node goes
   /// inactive.
   void StartRoutine(std::string name, Routine routine);
+  /// Starts the routine that a described method makes, under the method's name. The component's
+  /// own class is searched before its bases, and a virtual method runs as the class overrides it,
+  /// so a derived class's version runs. It is an error if the class has none.
+  void StartRoutine(std::string_view methodName, std::span<const Value> arguments = {});
   void StopRoutines(std::string_view name);
   void StopAllRoutines();
 

@@ -11,6 +11,7 @@
 #include "engine/base/data.h"
 #include "engine/base/value.h"
 #include "engine/scene/node.h"
+#include "engine/scene/routine.h"
 
 namespace orlo {
 
@@ -193,6 +194,8 @@ struct Signature;
 
 template <class Result, class... Parameters>
 struct Signature<Result (*)(Parameters...)> {
+  static constexpr bool kMakesRoutine = std::is_same_v<Result, Routine>;
+
   static bool Call(auto call, std::span<const Value> values, Value& result) {
     return CallWithValues<Result, Parameters...>(call, values, result);
   }
@@ -219,21 +222,29 @@ TypeBuilder<T>& TypeBuilder<T>::Field(std::string name, Member Owner::*member) {
   return *this;
 }
 
+// A method that makes a routine is started, under the method's name, when it is called by name.
 template <class T>
 template <class Function>
 TypeBuilder<T>& TypeBuilder<T>::Method(std::string name, Function function) {
   constexpr bool kIsStatic = !std::is_member_function_pointer_v<Function>;
-  info.methods.push_back(
-      {std::move(name), kIsStatic,
-       [function]([[maybe_unused]] Object* instance, std::span<const Value> values, Value& result) {
-         if constexpr (kIsStatic) {
-           return detail::Signature<Function>::Call(function, values, result);
-         } else {
-           T* self = dynamic_cast<T*>(instance);
-           return self && detail::Signature<Function>::Call(std::bind_front(function, self), values,
-                                                            result);
-         }
-       }});
+  info.methods.push_back({name, kIsStatic,
+                          [function, name]([[maybe_unused]] Object* instance,
+                                           std::span<const Value> values, Value& result) {
+                            if constexpr (kIsStatic) {
+                              return detail::Signature<Function>::Call(function, values, result);
+                            } else if constexpr (detail::Signature<Function>::kMakesRoutine) {
+                              T* self = dynamic_cast<T*>(instance);
+                              const auto start = [self, function, &name](auto&&... arguments) {
+                                self->StartRoutine(name, std::invoke(function, self, arguments...));
+                              };
+                              return self &&
+                                     detail::Signature<Function>::Call(start, values, result);
+                            } else {
+                              T* self = dynamic_cast<T*>(instance);
+                              return self && detail::Signature<Function>::Call(
+                                                 std::bind_front(function, self), values, result);
+                            }
+                          }});
   return *this;
 }
 

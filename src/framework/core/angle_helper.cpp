@@ -26,7 +26,8 @@ bool AngleHelper::AngleIsMultipleOf(float p_angle, float p_multiple) {
 
 float AngleHelper::ConvertToAngleMultipleOf(float p_angle, float p_multiple) {
   const float angle = GetSimplifiedAngle(p_angle);
-  if (p_multiple == 0 || AngleIsMultipleOf(p_angle, p_multiple)) return angle;
+  // The simplified angle is tested: 400 is a multiple of 50, but 40 is not.
+  if (p_multiple == 0 || AngleIsMultipleOf(angle, p_multiple)) return angle;
   return RoundHalfEven(angle / p_multiple) * p_multiple;
 }
 

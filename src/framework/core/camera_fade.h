@@ -52,9 +52,16 @@ class CameraFade : public PersistentObject {
                                         const std::string& sceneToLoad) {
     LoadSceneWithFadePingPong(color, m_fadeOutFadeIn, fadeDuration, 0, 0, sceneToLoad);
   }
+  static void LoadSceneWithFadePingPong(Color color, bool m_fadeOutFadeIn, float fadeDuration,
+                                        int sceneToLoadIndex) {
+    LoadSceneWithFadePingPong(color, m_fadeOutFadeIn, fadeDuration, 0, 0, sceneToLoadIndex);
+  }
   static void LoadSceneWithFadePingPong(Color color, float fadeDuration,
                                         const std::string& sceneToLoad) {
     LoadSceneWithFadePingPong(color, true, fadeDuration, 0, 0, sceneToLoad);
+  }
+  static void LoadSceneWithFadePingPong(Color color, float fadeDuration, int sceneToLoadIndex) {
+    LoadSceneWithFadePingPong(color, true, fadeDuration, 0, 0, sceneToLoadIndex);
   }
 
   Color CurrentColor() const { return m_CurrentScreenOverlayColor; }

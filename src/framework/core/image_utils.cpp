@@ -15,8 +15,12 @@ bool ImageUtils::ClampSize(Texture* p_texture, int p_minSize, int p_maxSize) {
   const bool isTooBig = max < width || max < height;
   if (!isTooSmall && !isTooBig) return false;
   const float target = static_cast<float>(isTooSmall ? min : max);
+  // Growing takes the larger factor, so that both sides reach the minimum; shrinking the smaller,
+  // so that neither stays above the maximum.
+  const float widthFactor = target / static_cast<float>(width);
+  const float heightFactor = target / static_cast<float>(height);
   const float factor =
-      std::min(target / static_cast<float>(width), target / static_cast<float>(height));
+      isTooSmall ? std::max(widthFactor, heightFactor) : std::min(widthFactor, heightFactor);
   // A side that the factor would cut below one pixel keeps one.
   const auto side = [factor](int length) {
     return std::max(1, static_cast<int>(factor * static_cast<float>(length)));

@@ -1,5 +1,8 @@
 #include "framework/core/key_serializer.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/base/run_long.h"
 #include "framework/scheduling/global_scheduler.h"
 
@@ -12,6 +15,9 @@ struct State {
   std::string saveFileName = "keySer.sav";
   std::shared_ptr<KeySaveStruct> baseSaveStruct;
   std::shared_ptr<KeySaveStruct> saveStruct;
+  /// The delayed saves that wait on the host.
+  int pendingSaves = 0;
+  int pendingBaseSaves = 0;
 };
 
 RunLong<State> state;
@@ -31,12 +37,11 @@ void Set(D& dictionary, const std::string& key, const V& value) {
   dictionary.AddReplacing(key, value);
 }
 
-/// Several pairs of a key may come from an old file; every one of them goes.
+/// As the dictionary removes: the first pair of the key. Pairs of the same key that an old file
+/// held after it stay.
 template <class D>
 bool Remove(D& dictionary, const std::string& key) {
-  bool removed = false;
-  while (dictionary.RemoveByKey(key)) removed = true;
-  return removed;
+  return dictionary.RemoveByKey(key);
 }
 
 template <class D>
@@ -128,9 +133,14 @@ bool KeySerializer::SaveToBase(Form p_serializationType) {
 
 void KeySerializer::CallSave() {
   if (GlobalScheduler* host = GlobalScheduler::GetInstance(false)) {
-    // Owned by the host itself, so that a scene change or exit makes the call before it goes.
+    ++state->pendingSaves;
     GlobalScheduler::CallFunction(
-        &host->node(), [] { Save(); }, 0.2f, false);
+        &host->node(),
+        [] {
+          state->pendingSaves = std::max(0, state->pendingSaves - 1);
+          Save();
+        },
+        0.2f, false);
   } else {
     Save();
   }
@@ -138,11 +148,22 @@ void KeySerializer::CallSave() {
 
 void KeySerializer::CallSaveToBase() {
   if (GlobalScheduler* host = GlobalScheduler::GetInstance(false)) {
+    ++state->pendingBaseSaves;
     GlobalScheduler::CallFunction(
-        &host->node(), [] { SaveToBase(); }, 0.2f, false);
+        &host->node(),
+        [] {
+          state->pendingBaseSaves = std::max(0, state->pendingBaseSaves - 1);
+          SaveToBase();
+        },
+        0.2f, false);
   } else {
     SaveToBase();
   }
+}
+
+void KeySerializer::WritePendingSaves() {
+  if (std::exchange(state->pendingSaves, 0) > 0) Save();
+  if (std::exchange(state->pendingBaseSaves, 0) > 0) SaveToBase();
 }
 
 // ---- Typed operations

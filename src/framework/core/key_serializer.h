@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <variant>
 
 #include "engine/base/event.h"
 #include "framework/core/aot_dictionary.h"
@@ -59,7 +61,7 @@ class KeySaveStruct : public Serializable {
 /// "baseKeySer.txt", prepared with the app, and the user's "keySer.sav", which shows every base
 /// value that it does not hold itself. Each is first looked for as a packaged text resource.
 /// Every write saves the whole user store 0.2 s later, or at once when there is no host for
-/// delayed calls; a save still waiting is written before a scene change or exit takes it.
+/// delayed calls; a save still waiting is written when a scene change or exit takes the host.
 ///
 ///     KeySerializer::SetString("UID_TARGET_DEVICE_KEYNAME", id);
 ///     const std::string name = KeySerializer::GetBaseString("K_APP_NAME_KEY");
@@ -160,13 +162,24 @@ class KeySerializer {
   /// In 0.2 s through the delayed calls' host when there is one, else at once.
   static void CallSave();
   static void CallSaveToBase();
+  /// Writes at once what a delayed save still waits to write; for the host of the delayed calls,
+  /// which drops its calls when it goes.
+  static void WritePendingSaves();
 
-  /// A value that is a `T`, or a container read without a class that makes one.
+  /// A value that is a `T`, or a container read without a class that makes one. A number is a `T`
+  /// only of its own kind: a stored int is no float. A float read back from a file comes as a
+  /// 64-bit float, and is a float still.
   template <class T>
   static bool TryCastObject(const Value& p_object, T& p_out) {
     p_out = T{};
     if (p_object.IsEmpty()) return false;
-    if constexpr (aot::ValueLike<T> || aot::IsSharedPointer<T>::value) {
+    if constexpr (std::is_same_v<T, int> || std::is_same_v<T, std::int64_t> ||
+                  std::is_same_v<T, float> || std::is_same_v<T, double>) {
+      if (const T* exact = std::get_if<T>(&p_object.variant())) {
+        p_out = *exact;
+        return true;
+      }
+    } else if constexpr (aot::ValueLike<T> || aot::IsSharedPointer<T>::value) {
       if (auto typed = p_object.As<T>()) {
         if constexpr (aot::IsSharedPointer<T>::value) {
           if (!*typed) return false;
@@ -183,7 +196,10 @@ class KeySerializer {
       }
     }
     if (const auto tree = p_object.As<std::shared_ptr<SerialTree>>(); tree && *tree) {
-      T converted = SerializerHelper::DeserializeJSONFromString<T>((*tree)->Text());
+      T converted{};
+      if (!SerializerHelper::TryRead((*tree)->Text(), SerializationTypeEnum::JSON, {}, converted)) {
+        return false;
+      }
       if constexpr (aot::IsSharedPointer<T>::value) {
         if (!converted) return false;
       }

@@ -73,7 +73,9 @@ void MarkedToDestroy::OnDestroy() {
 void MarkedToDestroy::UpdateTime() {
   if (m_timeToDestroy <= 0) return;
   const float elapsed = m_ignoreTimeScale ? Clock::UnscaledDelta() : Clock::Delta();
-  m_timeToDestroy = std::max(0.0f, m_timeToDestroy - elapsed);
+  // A wait that sums of ticks leave a hair short of its end is over, as for the timers.
+  m_timeToDestroy -= elapsed;
+  if (m_timeToDestroy <= Clock::kSlack) m_timeToDestroy = 0;
 }
 
 void MarkedToDestroy::DestroyTarget() {

@@ -11,7 +11,7 @@ void IgnoreParticleTimeScale::OnCreate() { particle = node().Get<ParticleEmitter
 void IgnoreParticleTimeScale::OnUpdate() {
   if (!particle) return;
   // The effect's own clock runs on game time; this adds what that misses of real time.
-  particle->Advance(Clock::UnscaledDelta() - Clock::Delta());
+  if (!particle->isUnscaled) particle->Advance(Clock::UnscaledDelta() - Clock::Delta());
   if (particle->CycleTime() == particle->duration) particle->Stop();
 }
 

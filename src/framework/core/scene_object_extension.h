@@ -80,6 +80,12 @@ class SceneObjectExtension {
                        : std::vector<T*>();
   }
   template <class T>
+  static T* GetNonMarkedComponentInChildren(const Component* p_component, bool p_includeInactive,
+                                            bool p_includeSelf, bool p_checkSceneObject) {
+    return First(GetNonMarkedComponentsInChildren<T>(p_component, p_includeInactive, p_includeSelf,
+                                                     p_checkSceneObject));
+  }
+  template <class T>
   static std::vector<T*> GetNonMarkedComponentsInChildren(const Component* p_component,
                                                           bool p_includeInactive,
                                                           bool p_includeSelf,
@@ -88,6 +94,12 @@ class SceneObjectExtension {
                ? GetNonMarkedComponentsInChildren<T>(&p_component->node(), p_includeInactive,
                                                      p_includeSelf, p_checkSceneObject)
                : std::vector<T*>();
+  }
+  template <class T>
+  static T* GetNonMarkedComponentInParent(const Component* p_component, bool p_includeInactive,
+                                          bool p_includeSelf, bool p_checkSceneObject) {
+    return First(GetNonMarkedComponentsInParent<T>(p_component, p_includeInactive, p_includeSelf,
+                                                   p_checkSceneObject));
   }
   template <class T>
   static std::vector<T*> GetNonMarkedComponentsInParent(const Component* p_component,

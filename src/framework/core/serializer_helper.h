@@ -237,15 +237,27 @@ class SerializerHelper {
 
   template <class T>
   static T Read(std::string_view text, Form form, const JsonSerializerSettings& settings) {
+    T result{};
+    return TryRead(text, form, settings, result) ? result : T{};
+  }
+  /// One form, telling a failure from a default value read.
+  template <class T>
+  static bool TryRead(std::string_view text, Form form, const JsonSerializerSettings& settings,
+                      T& result) {
     if constexpr (SerialCodable<T>) {
-      T result{};
+      T read{};
       if (ReadForm(form, text, settings,
-                   [&](const SerialReader& in) { return Serial<T>::Read(result, in); })) {
-        return result;
+                   [&](const SerialReader& in) { return Serial<T>::Read(read, in); })) {
+        result = std::move(read);
+        return true;
       }
     }
-    return T{};
+    return false;
   }
+
+  // The key store converts the containers it holds without a class, and must know whether the
+  // conversion worked.
+  friend class KeySerializer;
 };
 
 }  // namespace orlo

@@ -127,7 +127,7 @@ class VeskUtils {
   /// Its place among its node's components; -1 for none.
   static int FindComponentIndex(const Component* p_component);
 
-  /// The roots of the templates loaded so far.
+  /// Every node of the templates loaded so far: each template's root, then its tree.
   static std::vector<Node*> FindAllTemplates();
   /// Loads the templates of a resource folder below "Templates", leaving out those whose tag
   /// contains `p_tagToAvoidObject`; one that cannot be read is skipped.
@@ -138,7 +138,7 @@ class VeskUtils {
   template <class T>
   static std::vector<T*> FindAllAssets() {
     FindAllTemplatesAtFolder(kTemplateFolder, "");
-    std::vector<T*> all = Collect<T>(FindAllTemplates());
+    std::vector<T*> all = CollectOwn<T>(FindAllTemplates());
     for (T* found : FindAllComponentsOfType<T>(true)) all.push_back(found);
     return all;
   }
@@ -155,7 +155,7 @@ class VeskUtils {
   /// The `T` components of the loaded templates.
   template <class T>
   static std::vector<T*> FindAllResourcesComponentsOfType() {
-    return Collect<T>(FindAllTemplates());
+    return CollectOwn<T>(FindAllTemplates());
   }
   enum class TemplateSearchMethodEnum { Quick, AOS, Full };
   /// Whether the node belongs to a template rather than to the scene.
@@ -164,7 +164,8 @@ class VeskUtils {
   static Node* Instantiate(const Node* p_object, bool p_connectToTemplate);
   /// Template files are renamed by editor tooling only.
   static void RenameTemplate(const Node*, std::string_view) {}
-  /// A template file name in the folder that is not taken yet: the name, or the name and "(n)".
+  /// A template name that no template of the folder below "Templates" has yet: the name, or the
+  /// name and "(n)".
   static std::string GetPossibleTemplateNameInFolder(std::string_view p_assetPath,
                                                      std::string_view p_preferedName);
 
@@ -389,6 +390,19 @@ class VeskUtils {
         all.push_back(root);
       } else {
         for (T* found : root->GetAllBelow<T>(Inactive::Include)) all.push_back(found);
+      }
+    }
+    return all;
+  }
+  /// The nodes themselves, or each node's own `T`s.
+  template <class T>
+  static std::vector<T*> CollectOwn(const std::vector<Node*>& nodes) {
+    std::vector<T*> all;
+    for (Node* node : nodes) {
+      if constexpr (std::is_same_v<T, Node>) {
+        all.push_back(node);
+      } else {
+        for (T* found : node->GetAll<T>()) all.push_back(found);
       }
     }
     return all;

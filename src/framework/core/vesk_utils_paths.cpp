@@ -134,7 +134,8 @@ std::string VeskUtils::GetSubPathInsideFolder(std::string_view p_fullPath,
   if (at == full.npos) return "";
   const std::string text = Trimmed(full.substr(at), '/');
   if (p_includeFolder) return text;
-  return Trimmed(StringHelper::ReplaceFirst(text, p_folder, ""), '/');
+  // The folder as it was found, corrected: a folder given as "/Data/" is still taken off.
+  return Trimmed(StringHelper::ReplaceFirst(text, key, ""), '/');
 }
 
 std::string VeskUtils::GetFileName(std::string_view p_fileWithPathOrFileName,
@@ -292,6 +293,8 @@ bool VeskUtils::IsChildObject(const Node* p_possibleParent, const Node* p_child,
                               bool p_includeSelf) {
   if (!p_possibleParent || !p_child) return false;
   if (p_includeSelf && p_possibleParent == p_child) return true;
+  // Only the active part of the tree is looked at.
+  if (!p_child->IsActiveInHierarchy()) return false;
   for (const Node* node = p_child->Parent(); node; node = node->Parent()) {
     if (node == p_possibleParent) return true;
   }

@@ -20,7 +20,7 @@ RunLong<std::string> _targetDeviceUID;
 RunLong<bool> v_appIconNotFound{false};
 RunLong<bool> v_appNameNotFound{false};
 
-/// The icon that the app ships with.
+/// The icon that the app ships with, a picture of the content.
 constexpr std::string_view kAppIconResource = "Images/Icon";
 
 constexpr std::string_view kLettersAndDigits =
@@ -95,8 +95,9 @@ TexturePtr VeskUtils::GetAppIcon(std::string_view p_defaultResourcesFile) {
 
 std::string VeskUtils::GetAppName(bool p_canSaveOrLoadFromKeySerializer) {
   if (*v_appNameNotFound) return "";
-  const std::string name =
-      p_canSaveOrLoadFromKeySerializer ? KeySerializer::GetBaseString(APP_NAME_KEY) : "";
+  // Without leave to read the key store nothing was looked at, so nothing is known to be missing.
+  if (!p_canSaveOrLoadFromKeySerializer) return "";
+  const std::string name = KeySerializer::GetBaseString(APP_NAME_KEY);
   if (name.empty()) v_appNameNotFound = true;
   return name;
 }

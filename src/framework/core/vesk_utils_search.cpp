@@ -1,7 +1,6 @@
 // Searches of the scene and of the templates.
 
 #include <deque>
-#include <filesystem>
 
 #include <fmt/core.h>
 
@@ -77,7 +76,14 @@ int VeskUtils::FindComponentIndex(const Component* p_component) {
   return found == all.end() ? -1 : static_cast<int>(found - all.begin());
 }
 
-std::vector<Node*> VeskUtils::FindAllTemplates() { return LoadedTemplates(); }
+std::vector<Node*> VeskUtils::FindAllTemplates() {
+  // Every node of every template loaded so far, each root before its tree.
+  std::vector<Node*> all;
+  for (Node* root : LoadedTemplates()) {
+    for (Node* node : root->Subtree(Inactive::Include)) all.push_back(node);
+  }
+  return all;
+}
 
 std::vector<Node*> VeskUtils::FindAllTemplatesAtFolder(std::string_view p_folder,
                                                        std::string_view p_tagToAvoidObject) {
@@ -124,12 +130,15 @@ Node* VeskUtils::Instantiate(const Node* p_object, bool) {
 
 std::string VeskUtils::GetPossibleTemplateNameInFolder(std::string_view p_assetPath,
                                                        std::string_view p_preferedName) {
-  namespace fs = std::filesystem;
-  const std::string folder = PathCombine(fs::current_path().generic_string(),
-                                         p_assetPath.empty() ? "Assets/" : p_assetPath);
+  // Templates are resources below "Templates", one JSON file each.
+  std::string folder = PathCorrection(p_assetPath);
+  while (folder.starts_with('/')) folder.erase(0, 1);
+  while (folder.ends_with('/')) folder.pop_back();
+  if (folder != kTemplateFolder && !folder.starts_with(std::string(kTemplateFolder) + "/")) {
+    folder = PathCombine(kTemplateFolder, folder);
+  }
   const auto taken = [&](const std::string& name) {
-    std::error_code error;
-    return fs::exists(PathCombine(folder, name + ".template.json"), error);
+    return Resources::Locate(PathCombine(folder, name), ".json").has_value();
   };
   std::string name(p_preferedName);
   for (int n = 1; taken(name); ++n) name = fmt::format("{}({})", p_preferedName, n);

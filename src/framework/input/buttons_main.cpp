@@ -21,7 +21,15 @@ void ButtonsMain::Describe(TypeBuilder<ButtonsMain>& type) {
       .Field("IsIngnoreTimeScale", &ButtonsMain::IsIngnoreTimeScale)
       .Field("scaleUp", &ButtonsMain::scaleUp)
       .Field("scaleDown", &ButtonsMain::scaleDown)
-      .Field("speed", &ButtonsMain::speed);
+      .Field("speed", &ButtonsMain::speed)
+      .Method("PlayStartAnim", &ButtonsMain::PlayStartAnim)
+      .Method("ScaleXUp", &ButtonsMain::ScaleXUp)
+      .Method("ScaleXDown", &ButtonsMain::ScaleXDown)
+      .Method("ScaleYUp", &ButtonsMain::ScaleYUp)
+      .Method("ScaleYDown", &ButtonsMain::ScaleYDown)
+      .Method("UpdateScaleX", &ButtonsMain::UpdateScaleX)
+      .Method("UpdateScaleY", &ButtonsMain::UpdateScaleY)
+      .Method("OnScaleOutComplete", &ButtonsMain::OnScaleOutComplete);
 }
 
 void ButtonsMain::OnTouchDown(WatchTouchableObjects&) {
@@ -46,29 +54,65 @@ void ButtonsMain::ScaleIn() {
 }
 
 void ButtonsMain::ScaleOut() {
-  if (std::exchange(isScaleIn, false)) SpringTo(1, {this, &ButtonsMain::PlayStartAnim});
+  if (!std::exchange(isScaleIn, false)) return;
+  SpringTo(1, {this, [this] { node().Send("OnScaleOutComplete"); }});
 }
 
 void ButtonsMain::PlayStartAnim() {
   if (!IsAnimation) return;
-  const bool widensFirst = UsefulFeatures::GetSign() <= 0;
-  Scale(kX, widensFirst);
-  Scale(kY, !widensFirst);
+  if (UsefulFeatures::GetSign() <= 0) {
+    ScaleXUp();
+    ScaleYDown();
+  } else {
+    ScaleXDown();
+    ScaleYUp();
+  }
 }
 
-void ButtonsMain::Scale(Axis axis, bool isUp) {
-  if (!IsAnimation) return;
-  const auto show = [=, this](float value) {
-    Vec3 scale = node().LocalScale();
-    scale[axis] = value;
-    node().SetLocalScale(scale);
-  };
-  Tween::Value(node(), node().LocalScale()[axis], isUp ? scaleUp : scaleDown)
-      .Speed(speed)
-      .Ease(isUp ? Ease::InSine : Ease::OutSine)
-      .Unscaled(IsIngnoreTimeScale)
-      .OnUpdate(this, show)
-      .OnComplete(this, [=, this] { Scale(axis, !isUp); });
+void ButtonsMain::ScaleXUp() {
+  if (IsAnimation) {
+    Scale(speed, node().LocalScale().x, scaleUp, Ease::InSine, "UpdateScaleX", "ScaleXDown");
+  }
+}
+
+void ButtonsMain::ScaleXDown() {
+  if (IsAnimation) {
+    Scale(speed, node().LocalScale().x, scaleDown, Ease::OutSine, "UpdateScaleX", "ScaleXUp");
+  }
+}
+
+void ButtonsMain::ScaleYUp() {
+  if (IsAnimation) {
+    Scale(speed, node().LocalScale().y, scaleUp, Ease::InSine, "UpdateScaleY", "ScaleYDown");
+  }
+}
+
+void ButtonsMain::ScaleYDown() {
+  if (IsAnimation) {
+    Scale(speed, node().LocalScale().y, scaleDown, Ease::OutSine, "UpdateScaleY", "ScaleYUp");
+  }
+}
+
+void ButtonsMain::Scale(float _speed, float _from, float _to, Ease _easeType,
+                        const std::string& _strUpdate, const std::string& _strComplete) {
+  auto tween = Tween::Value(node(), _from, _to).Speed(_speed).Ease(_easeType);
+  tween.Unscaled(IsIngnoreTimeScale);
+  if (!_strUpdate.empty()) {
+    tween.OnUpdate(this, [this, _strUpdate](float value) { node().Send(_strUpdate, value); });
+  }
+  if (!_strComplete.empty()) {
+    tween.OnComplete(this, [this, _strComplete] { node().Send(_strComplete); });
+  }
+}
+
+void ButtonsMain::UpdateScaleX(float value) {
+  const Vec3 scale = node().LocalScale();
+  node().SetLocalScale({value, scale.y, scale.z});
+}
+
+void ButtonsMain::UpdateScaleY(float value) {
+  const Vec3 scale = node().LocalScale();
+  node().SetLocalScale({scale.x, value, scale.z});
 }
 
 void ButtonsMain::SpringTo(float scale, Callback<> onArrival) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "engine/base/ease.h"
 #include "engine/base/event.h"
 #include "framework/input/games_touchable_object.h"
 
@@ -9,9 +12,12 @@ namespace orlo {
 /// ends on it. It owns its node's scale, which rests at 1, and stops that node's tweens.
 class ButtonsMain : public GamesTouchableObject {
  public:
+  /// Takes the button that was clicked.
+  using actionButtonsMain = Callback<void(ButtonsMain&)>;
+
   static void Describe(TypeBuilder<ButtonsMain>& type);
 
-  Callback<void(ButtonsMain&)> OnButtonsMainAction;
+  actionButtonsMain OnButtonsMainAction;
   /// Ignores new presses; one that is under way still clicks.
   bool IsDisable = false;
   /// The scale while it is held.
@@ -39,15 +45,24 @@ class ButtonsMain : public GamesTouchableObject {
   /// Starts the breathing, in a random phase.
   void PlayStartAnim();
   // Each is one leg of the breathing, and goes on with the opposite leg while `IsAnimation` holds.
-  void ScaleXUp() { Scale(kX, true); }
-  void ScaleXDown() { Scale(kX, false); }
-  void ScaleYUp() { Scale(kY, true); }
-  void ScaleYDown() { Scale(kY, false); }
+  void ScaleXUp();
+  void ScaleXDown();
+  void ScaleYUp();
+  void ScaleYDown();
+
+  /// Eases a value from `_from` to `_to` at `_speed` a second, on real time unless
+  /// `IsIngnoreTimeScale` is cleared. Each step calls the button's method named `_strUpdate` with
+  /// the value, and the end the one named `_strComplete`, as messages to its node; an empty name
+  /// calls nothing.
+  void Scale(float _speed, float _from, float _to, Ease _easeType, const std::string& _strUpdate,
+             const std::string& _strComplete);
+  /// Set the local width, or height, and keep the other two.
+  virtual void UpdateScaleX(float value);
+  virtual void UpdateScaleY(float value);
+  /// The release has shrunk it back: it breathes anew.
+  virtual void OnScaleOutComplete() { PlayStartAnim(); }
 
  private:
-  enum Axis { kX, kY };
-
-  void Scale(Axis axis, bool isUp);
   /// Stops every other motion, and eases to a scale unless it is there already.
   void SpringTo(float scale, Callback<> onArrival);
 

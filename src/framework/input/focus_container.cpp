@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/clock.h"
 #include "engine/input/input.h"
 #include "engine/scene/describe.h"
 #include "engine/ui/controls.h"
@@ -186,8 +187,10 @@ void TabNavigatorFocusContainer::CheckInput(bool p_force) {
 
 Routine TabNavigatorFocusContainer::ChangeInput() {
   const Ref<TabNavigatorFocusContainer> self(this);
-  if (self->_checking) co_return;
+  // A change that its node's deactivation cut short never clears the flag; its deadline ends it.
+  if (self->_checking && Clock::Unscaled() + Clock::kSlack < self->_checkingDeadline) co_return;
   self->_checking = true;
+  self->_checkingDeadline = Clock::Unscaled() + kTabGuard;
   UiEvents* events = UiEvents::Current();
   if (!events) {
     self->_checking = false;

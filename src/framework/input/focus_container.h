@@ -69,6 +69,8 @@ class TabNavigatorFocusContainer : public FocusContainer {
 
  private:
   bool _checking = false;
+  /// Real time at which a selection change stops holding Tab back.
+  double _checkingDeadline = 0;
 };
 
 }  // namespace orlo

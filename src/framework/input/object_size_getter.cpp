@@ -27,10 +27,16 @@ void objectSizeGetter::GetObjectSize() {
   isInit = !isUpdateCalculation;
 
   const Vec2 position = node().Position();
-  objectRect = selfBoxCollider2D
-                   ? Rect::Around(position + selfBoxCollider2D->offset, selfBoxCollider2D->size)
-                   : SprtesArraySize();
-  offset = objectRect.Center() - position;
+  if (selfBoxCollider2D) {
+    size = selfBoxCollider2D->size;
+    center = position + selfBoxCollider2D->offset;
+  } else {
+    const Rect sprites = SprtesArraySize();
+    size = sprites.Size();
+    center = sprites.Center();
+  }
+  objectRect = Rect::Around(center, size);
+  offset = center - position;
 }
 
 void objectSizeGetter::ReInit() {

@@ -18,6 +18,9 @@ class objectSizeGetter : public Component {
   std::vector<Ref<SpriteRenderer>> spritesRenderArray;
   /// False keeps the first measure until `ReInit`.
   bool isUpdateCalculation = true;
+  /// Of the last measure, in the world.
+  Vec2 size;
+  Vec2 center;
 
   Rect ObjectRect();
   /// The rectangle's centre, from the object's position.
@@ -31,6 +34,7 @@ class objectSizeGetter : public Component {
   /// The rectangle around the sprites.
   Rect SprtesArraySize() const;
 
+  /// Around `center`, `size` wide and high.
   Rect objectRect;
   Vec2 offset;
   bool isInit = false;

@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/platform/device.h"
 #include "engine/render/camera.h"
 #include "engine/scene/describe.h"
 
@@ -137,7 +138,12 @@ void TouchableObjectController::SetIsWait(bool wait) {
 }
 
 Vec3 TouchableObjectController::GetTouchPos() const {
+  if (Device::Type() == DeviceType::Desktop) return {Input::MousePosition(), 0};
   return Input::Touches().empty() ? Vec3(0) : Vec3(Input::Touches().front().position, 0);
+}
+
+bool TouchableObjectController::IsMouseDriven() {
+  return Device::Type() == DeviceType::Desktop && !Input::IsFingerDown();
 }
 
 void TouchableObjectController::SendTouchDown() {
@@ -153,9 +159,14 @@ void TouchableObjectController::SendTouchUpOutside() {
 }
 
 void TouchableObjectController::OnUpdate() {
+  if (isWait) return;
+  if (IsMouseDriven()) {
+    const Touch* mouse = Input::MouseTouch();
+    return Poll(Input::MousePosition(), mouse ? mouse->fingerId : 0, mouse);
+  }
   for (const Touch& touch : Input::Touches()) {
     if (isWait) return;
-    Poll(touch);
+    Poll(touch.position, touch.fingerId, &touch);
     if (!isUseMultyTouch) return;
   }
 }
@@ -165,18 +176,19 @@ void TouchableObjectController::OnFocus(bool hasFocus) {
   Release(WorldPoint(GetTouchPos()), 0) ? OnTouchUp() : OnTouchUpOutside();
 }
 
-void TouchableObjectController::Poll(const Touch& touch) {
+void TouchableObjectController::Poll(Vec2 position, int fingerId, const Touch* touch) {
   if (isTouchDown) OnTouchSimpleDownUpdate({Input::MousePosition(), 0});
-  MoveObjects(touch.position, touch.fingerId);
+  MoveObjects(position, fingerId);
+  if (!touch) return;
 
-  if (touch.phase == TouchPhase::Began) {
+  if (touch->phase == TouchPhase::Began) {
     isTouchDown = true;
-    Press(WorldPoint(touch.position), touch.fingerId) ? OnTouchDown() : OnTouchDownOutside();
-  } else if (touch.IsOver()) {
+    Press(WorldPoint(position), fingerId) ? OnTouchDown() : OnTouchDownOutside();
+  } else if (touch->IsOver()) {
     isTouchDown = false;
     std::optional<Vec3> point;
-    if (touch.phase == TouchPhase::Ended) point = WorldPoint(touch.position);
-    Release(point, touch.fingerId) ? OnTouchUp() : OnTouchUpOutside();
+    if (touch->phase == TouchPhase::Ended) point = WorldPoint(position);
+    Release(point, fingerId) ? OnTouchUp() : OnTouchUpOutside();
   }
 }
 

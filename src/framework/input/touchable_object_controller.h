@@ -11,26 +11,33 @@ namespace orlo {
 struct Touch;
 
 /// The game's touch input; each scene root and each pop-up owns one. Every tick it tests the
-/// fingers (the mouse is one) against the objects that it watches, drags those that are movable,
-/// and tells its owner, who finds the objects concerned in the lists. Handlers may watch, unwatch,
-/// wait and clear freely.
+/// pointer against the objects that it watches, drags those that are movable, and tells its owner,
+/// who finds the objects concerned in the lists. Handlers may watch, unwatch, wait and clear
+/// freely. On a desktop it follows the mouse, which drags and holds even while no button is down,
+/// as finger 0; while fingers touch a screen there, and on a handheld, it follows the fingers.
 class TouchableObjectController : public Component {
  public:
   /// Which of several objects under one press are touched.
   enum class TOUCH_OBJECT_RETURN { all, z_order_front, distance_min };
 
+  /// Takes the pointer in screen pixels.
+  using actionOnTouchActionSimple = Callback<void(Vec3 pos)>;
+  using actionOnTouchAction = Callback<>;
+  /// Answers the position to give a dragged object instead of `newPos`.
+  using actionOnMoveObjectPosition = Callback<Vec3(Vec3 newPos, WatchTouchableObjects& moveObj)>;
+
   static void Describe(TypeBuilder<TouchableObjectController>& type);
 
   /// Every tick while a press is held, with the pointer in screen pixels.
-  Callback<void(Vec3 pos)> OnTouchSimpleDownUpdate;
+  actionOnTouchActionSimple OnTouchSimpleDownUpdate;
   /// A press hit `List_touched_objects`, or nothing.
-  Callback<> OnTouchDown, OnTouchDownOutside;
+  actionOnTouchAction OnTouchDown, OnTouchDownOutside;
   /// A release freed `List_untouched_objects`, or else only `List_untouched_outside_objects`.
-  Callback<> OnTouchUp, OnTouchUpOutside;
+  actionOnTouchAction OnTouchUp, OnTouchUpOutside;
   /// A drag step moved one of `List_moving_objects`, or found its finger at rest.
-  Callback<> OnMoveObject, OnMoveObjectStay;
+  actionOnTouchAction OnMoveObject, OnMoveObjectStay;
   /// May answer another position than the one that a drag step is about to give.
-  Callback<Vec3(Vec3 newPos, WatchTouchableObjects& moveObj)> OnMoveObjectToPosition;
+  actionOnMoveObjectPosition OnMoveObjectToPosition;
 
   /// The test for objects that are watched without one.
   touchType useTouchBy = touchType::touchTestBy_none;
@@ -76,8 +83,11 @@ class TouchableObjectController : public Component {
   bool IsWait() const { return isWait; }
   void SetIsWait(bool wait);
 
-  /// The first finger in screen pixels; zero when none is down.
+  /// In screen pixels: on a desktop the mouse, hovering or not; else the first finger, and zero
+  /// when none is down.
   Vec3 GetTouchPos() const;
+  /// Whether this tick's pointer is the mouse: on a desktop, while no finger touches.
+  static bool IsMouseDriven();
 
   WatchList& List_objects() { return list_objects; }
   /// Pressed and not yet released.
@@ -99,7 +109,8 @@ class TouchableObjectController : public Component {
   void OnFocus(bool hasFocus) override;
 
  private:
-  void Poll(const Touch& touch);
+  /// One pointer: the hold callback and the drag walk, then its press or release if it has one.
+  void Poll(Vec2 position, int fingerId, const Touch* touch);
   /// Each pass answers whether it concerned any object. A cancelled touch has no point.
   bool Press(Vec3 point, int fingerId);
   bool Release(std::optional<Vec3> point, int fingerId);

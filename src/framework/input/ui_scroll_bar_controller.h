@@ -12,9 +12,12 @@ class UIScrollBarSlider : public Component {};
 /// drags it passes through `OnSliderMoveObjectToPosition`. Positions are fractions from 0 to 1.
 class UIScrollBarController : public GamesTouchableObject {
  public:
+  /// Takes the slider's position, from 0 to 1.
+  using actionScrollBarEvent = Callback<void(float percent)>;
+
   static void Describe(TypeBuilder<UIScrollBarController>& type);
 
-  Callback<void(float percent)> OnScrollUpdatePos;
+  actionScrollBarEvent OnScrollUpdatePos;
   /// A press on the bar has brought the slider under the finger. The owner stops its list's glide
   /// and has the slider dragged from here on.
   Callback<> OnSliderGrabbed;

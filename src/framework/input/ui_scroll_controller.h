@@ -38,6 +38,9 @@ class UIScrollController : public Component {
     scrollUpdate,
   };
 
+  /// Listeners read the list's properties for the details.
+  using actionUIScrollEvent = Callback<void(UISCROLL_EVENT)>;
+
   static constexpr float kNoAnimation = -1;
 
   static void Describe(TypeBuilder<UIScrollController>& type);
@@ -45,7 +48,7 @@ class UIScrollController : public Component {
   /// Set by whoever owns the pop-ups: every list stands still while it answers true.
   static inline bool (*isPopUpOpen)() = [] { return false; };
 
-  Callback<void(UISCROLL_EVENT)> OnUIScrollEvent;
+  actionUIScrollEvent OnUIScrollEvent;
 
   UIScrollDirection scrollDirectionType = UIScrollDirection::horisontal;
   UIScrollAlign scrollAlignType = UIScrollAlign::none;
@@ -146,6 +149,8 @@ class UIScrollController : public Component {
   float scrollDistance = 0;
   /// From where and when a fling is measured.
   Vec2 beginTouchPosition;
+  /// Kept for the record; nothing reads it.
+  Vec2 endTouchPosition;
   double beginTouchTime = 0;
   /// When and where the finger came to rest; no time while it moves.
   std::optional<double> freezMoveTime;

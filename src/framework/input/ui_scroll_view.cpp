@@ -31,7 +31,8 @@ class Record {
 }  // namespace
 
 void UIScrollView::OnInit() {
-  if (!parentController) parentController = Ref(node().Parent())->Get<UIScrollController>();
+  if (std::exchange(isInit, true)) return;
+  parentController = Ref(node().Parent())->Get<UIScrollController>();
 }
 
 void UIScrollView::AddItem(UIScrollItem& item) {
@@ -140,7 +141,8 @@ std::vector<Vec2> UIScrollView::Coordinates() const {
 }
 
 Vec2 UIScrollView::GridSize() const {
-  return list_Items.empty() ? Vec2() : Coordinates().back() + 1.0f;
+  gridSize = list_Items.empty() ? Vec2() : Coordinates().back() + 1.0f;
+  return gridSize;
 }
 
 Vec2 UIScrollView::GetGridSize() const {

@@ -28,7 +28,7 @@ class UIScrollView : public Component {
 
   // The grid, as the slots' positions show it. Coordinates are (column, row).
 
-  /// The columns, and the rows of the last column.
+  /// The columns, and the rows of the last column; kept in `gridSize`.
   Vec2 GridSize() const;
   /// The columns, and the rows of the tallest column.
   Vec2 GetGridSize() const;
@@ -60,6 +60,10 @@ class UIScrollView : public Component {
   void FitHorizontally();
 
   Ref<UIScrollController> parentController;
+  /// The latest answer of `GridSize`.
+  mutable Vec2 gridSize;
+  /// `parentController` has been looked for.
+  bool isInit = false;
 };
 
 }  // namespace orlo

@@ -52,6 +52,27 @@ double Now() { return Clock::Unscaled(); }
 bool WentDown(Key key) { return key != Key::None && Input::WentDown(key); }
 bool WentUp(Key key) { return key != Key::None && Input::WentUp(key); }
 
+// The left button is the mouse's touch, which a finger's never stands in for; the others are keys.
+
+bool IsButtonHeld(int button) {
+  if (button > 0) return Input::IsHeld(kMouseButtons[button]);
+  const Touch* mouse = Input::MouseTouch();
+  return mouse && !mouse->IsOver();
+}
+
+bool DidButtonGoDown(int button) {
+  if (button > 0) return Input::WentDown(kMouseButtons[button]);
+  const Touch* mouse = Input::MouseTouch();
+  return mouse && mouse->phase == TouchPhase::Began;
+}
+
+/// A cancelled press ends as a release does.
+bool DidButtonGoUp(int button) {
+  if (button > 0) return Input::WentUp(kMouseButtons[button]);
+  const Touch* mouse = Input::MouseTouch();
+  return mouse && mouse->IsOver();
+}
+
 /// The named input axes, from the keys that the platform has.
 float ReadAxis(const std::string& name) {
   const auto keys = [](Key plus0, Key plus1, Key minus0, Key minus1) {
@@ -82,16 +103,13 @@ float RayLength(const VeskUICamera& pointer, const Camera& camera) {
   return pointer.rangeDistance > 0 ? pointer.rangeDistance : camera.farPlane - camera.nearPlane;
 }
 
-/// The hit that is drawn in front of all the others it was compared with, in one pass.
+/// The hit that is drawn in front of all the others it was compared with.
 template <class Hit, class NodeOf, class Nearness>
 const Hit& BestHit(const std::vector<Hit>& hits, NodeOf nodeOf, Nearness nearness) {
-  const Hit* best = &hits.front();
-  for (const Hit& hit : hits) {
-    if (VeskUICamera::CompareHits(nodeOf(hit), nearness(hit), nodeOf(*best), nearness(*best)) < 0) {
-      best = &hit;
-    }
-  }
-  return *best;
+  std::vector<VeskUICamera::HitCandidate> candidates;
+  candidates.reserve(hits.size());
+  for (const Hit& hit : hits) candidates.push_back({nodeOf(hit), nearness(hit)});
+  return hits[VeskUICamera::FrontHit(candidates)];
 }
 
 }  // namespace
@@ -491,6 +509,16 @@ int VeskUICamera::CompareHits(const Node* a, float nearnessA, const Node* b, flo
   return nearnessA < nearnessB ? -1 : nearnessA > nearnessB ? 1 : 0;
 }
 
+std::size_t VeskUICamera::FrontHit(std::span<const HitCandidate> hits) {
+  std::size_t best = 0;
+  for (std::size_t i = 1; i < hits.size(); ++i) {
+    if (CompareHits(hits[i].node, hits[i].nearness, hits[best].node, hits[best].nearness) < 0) {
+      best = i;
+    }
+  }
+  return best;
+}
+
 int VeskUICamera::touchCount() {
   int count = 0;
   for (const auto& [id, touch] : state->touches) count += touch.pressed ? 1 : 0;
@@ -578,8 +606,8 @@ void VeskUICamera::OnUpdate() {
 }
 
 void VeskUICamera::ProcessMouse() {
-  const bool isHeld = std::ranges::any_of(kMouseButtons, Input::IsHeld);
-  const bool wentUp = std::ranges::any_of(kMouseButtons, Input::WentUp);
+  const bool isHeld = IsButtonHeld(0) || IsButtonHeld(1) || IsButtonHeld(2);
+  const bool wentUp = DidButtonGoUp(0) || DidButtonGoUp(1) || DidButtonGoUp(2);
   const bool needsHitTest =
       (useMouse && Clock::Scale() < kHoverEveryTickBelowScale) || isHeld || wentUp;
   auto& mouse = state->mouse;
@@ -617,12 +645,10 @@ void VeskUICamera::ProcessMouse() {
 
   if (!useMouse) return;
   for (int b = 0; b < 3; ++b) {
-    // The left button arrives as finger 0 too; while touches are read, they carry it.
-    if (b == 0 && useTouch) continue;
     currentTouch = &mouse[b];
     currentTouchID = -1 - b;
-    const bool down = Input::WentDown(kMouseButtons[b]);
-    const bool up = Input::WentUp(kMouseButtons[b]);
+    const bool down = DidButtonGoDown(b);
+    const bool up = DidButtonGoUp(b);
     if (down) {
       mouse[b].pressedCam = currentCamera;
     } else if (mouse[b].pressed) {
@@ -639,7 +665,9 @@ void VeskUICamera::ProcessMouse() {
 }
 
 void VeskUICamera::ProcessTouches() {
-  const std::vector<Touch> touches(Input::Touches().begin(), Input::Touches().end());
+  // The mouse's left button makes a touch, which is the mouse's to process.
+  std::vector<Touch> touches(Input::Touches().begin(), Input::Touches().end());
+  std::erase_if(touches, [](const Touch& touch) { return touch.isMouse; });
   for (std::size_t i = 0; i < touches.size(); ++i) {
     if (!allowMultiTouch && i > 0) break;
     const Touch& touch = touches[i];

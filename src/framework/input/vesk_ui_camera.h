@@ -4,6 +4,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,8 +27,8 @@ class Renderer;
 /// each pointer and tells it by message: "OnPress" (bool), "OnClick", "OnDoubleClick", "OnHover"
 /// (bool), "OnSelect" (bool), "OnDrag" (movement in pixels), "OnDrop" (the dragged node), "OnKey"
 /// (a `Key`), "OnInput" (typed text), "OnScroll" (notches) and "OnTooltip" (bool). A receiver
-/// describes a method of that name. The left mouse button reaches it as finger 0 (see `Input`),
-/// so while touches are used the mouse only hovers, scrolls and presses its other buttons.
+/// describes a method of that name. The mouse and the fingers are apart: the mouse's presses
+/// drag and stop clicking at its own, shorter distances.
 class VeskUICamera : public Component {
  public:
   static void Describe(TypeBuilder<VeskUICamera>& type);
@@ -205,6 +206,14 @@ class VeskUICamera : public Component {
   /// Negative when `a` is drawn in front of `b`. It is not an order: it can run in a circle, so
   /// the hit test takes the best in one pass instead of sorting.
   static int CompareHits(const Node* a, float nearnessA, const Node* b, float nearnessB);
+  /// A hit of one cast: the node, and how near along the ray.
+  struct HitCandidate {
+    const Node* node;
+    float nearness;
+  };
+  /// The place of the hit that comes first by `CompareHits` in one pass, from the first hit on:
+  /// each that beats the best so far takes its place. 0 for none.
+  static std::size_t FrontHit(std::span<const HitCandidate> hits);
   static bool IsVisible(const ColliderHit&) { return true; }
   static bool IsVisible(const VolumeHit&) { return true; }
   static int touchCount();

@@ -1,5 +1,6 @@
 #include "framework/input/watch_touchable_objects.h"
 
+#include "engine/animation/skeleton.h"
 #include "engine/physics/picking.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
@@ -45,8 +46,10 @@ WatchTouchableObjects::WatchTouchableObjects(Node& obj, touchType type, Componen
       SelfPolygonCollider2D = obj.Get<PolygonCollider>();
       break;
     case touchTestBy_mesh:
-    case touchTestBy_skinnedmesh:
       SelfMeshRenderer = obj.Get<Renderer>();
+      break;
+    case touchTestBy_skinnedmesh:
+      SelfSkinnedMeshRenderer = obj.Get<Skeleton>();
       break;
     case touchTestBy_objectSizeGetter:
       SelfObjectSizeGetter = obj.Get<objectSizeGetter>();
@@ -126,7 +129,9 @@ Vec2 WatchTouchableObjects::CompensateDistanceUnderTouch(Vec2 moveDelta) {
 }
 
 const Renderer* WatchTouchableObjects::Picture() const {
-  return SelfMeshRenderer ? SelfMeshRenderer.get() : SelfSpriteRenderer.get();
+  if (SelfMeshRenderer) return SelfMeshRenderer.get();
+  if (SelfSkinnedMeshRenderer) return SelfSkinnedMeshRenderer.get();
+  return SelfSpriteRenderer.get();
 }
 
 }  // namespace orlo

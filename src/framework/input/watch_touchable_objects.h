@@ -13,6 +13,7 @@ class BoxVolume;
 class PolygonCollider;
 class Renderer;
 class RigidBody;
+class Skeleton;
 class SpriteRenderer;
 class objectSizeGetter;
 
@@ -22,8 +23,9 @@ enum class touchType {
   /// Its box volume if it has one, else its colliders.
   touchTestBy_collider,
   touchTestBy_polygonCollider,
-  /// The box around its mesh or skeleton.
+  /// The box around what its renderer draws, a skeleton's included.
   touchTestBy_mesh,
+  /// The box around its skeleton.
   touchTestBy_skinnedmesh,
   touchTestBy_objectSizeGetter,
   touchTestBy_SpriteRender,
@@ -66,7 +68,7 @@ struct WatchTouchableObjects {
   Ref<BoxVolume> SelfBoxCollider;
   Ref<BoxCollider> SelfBoxCollider2D;
   Ref<PolygonCollider> SelfPolygonCollider2D;
-  /// For both kinds of mesh test.
+  Ref<Skeleton> SelfSkinnedMeshRenderer;
   Ref<Renderer> SelfMeshRenderer;
   Ref<SpriteRenderer> SelfSpriteRenderer;
   Ref<objectSizeGetter> SelfObjectSizeGetter;

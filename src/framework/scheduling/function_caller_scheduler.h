@@ -110,11 +110,6 @@ class FunctionCallerScheduler : public TimeScheduler {
   void SetClearFunctionWhenFinish(bool value) { m_clearFunctionWhenFinish = value; }
 
   void CallFunction();
-  /// Drops the call: it will not be made, not even when the host goes.
-  void Cancel() { _isSettled = true; }
-  bool IsSettled() const { return _isSettled; }
-
-  void OnDestroy() override;
 
  protected:
   void OnPingFinish() override;
@@ -123,8 +118,6 @@ class FunctionCallerScheduler : public TimeScheduler {
   FunctionPointer m_functionToCall;
   std::vector<Value> m_parameters;
   bool m_clearFunctionWhenFinish = false;
-  /// Made or cancelled.
-  bool _isSettled = false;
 };
 
 }  // namespace orlo

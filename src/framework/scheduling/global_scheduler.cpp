@@ -4,21 +4,22 @@
 #include <chrono>
 #include <exception>
 
+#include "engine/base/clock.h"
 #include "engine/base/run_long.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/world.h"
+#include "framework/core/key_serializer.h"
 #include "framework/core/vesk_utils.h"
 
 namespace orlo {
 namespace {
 
 struct CallsOverTime {
-  std::vector<GlobalScheduler::TimedCall> calls;
-  Clock::Date lastCheckedTime = Clock::Now();
+  GlobalScheduler::FunctionsOverTime m_functionsToCallOverTime;
+  /// Up to when the waits of the list have been counted.
+  Clock::Date _lastCheckedTime = Clock::Now();
   /// A call of the list is being made: one that it registers waits for the next processing.
   int callDepth = 0;
-  /// A host is going, and its calls are being made: what they register waits in the list.
-  int droppingDepth = 0;
 };
 
 RunLong<CallsOverTime> overTime;
@@ -86,7 +87,6 @@ void FunctionCallerScheduler::OnPingFinish() {
 }
 
 void FunctionCallerScheduler::CallFunction() {
-  _isSettled = true;
   const FunctionPointer function = m_functionToCall;
   const std::vector<Value> arguments = m_parameters;
   if (m_clearFunctionWhenFinish) {
@@ -102,20 +102,9 @@ void FunctionCallerScheduler::CallFunction() {
   }
 }
 
-void FunctionCallerScheduler::OnDestroy() {
-  // A call that belongs to no scene node is made before its host goes, at a scene change or at
-  // exit, so that nothing that it was to write is lost.
-  if (_isSettled || OwnerIfSet() != &node()) return;
-  ++overTime->droppingDepth;
-  CallFunction();
-  --overTime->droppingDepth;
-}
-
 void GlobalScheduler::SetInstance(GlobalScheduler* value) { m_instance = value; }
 
 GlobalScheduler* GlobalScheduler::GetInstance(bool p_canCreateANewOne) {
-  // The host that is going takes no more calls, and no other is made meanwhile.
-  if (overTime->droppingDepth > 0) return nullptr;
   // A new one is a plain root: the next scene change takes it, with every call that still waits.
   return World::FindOrMake(m_instance, "GlobalScheduler", p_canCreateANewOne);
 }
@@ -165,45 +154,44 @@ void GlobalScheduler::RegisterInCallerOverTime(std::shared_ptr<FunctionAndParame
     CallFromList(*p_struct);
     return;
   }
-  std::vector<TimedCall>& calls = overTime->calls;
-  const bool isListed = std::ranges::any_of(
-      calls, [&](const TimedCall& call) { return call.value == p_struct && call.key == p_time; });
-  // Its wait counts from now, not from the last processing.
-  if (!isListed) calls.push_back({std::max(p_time, 0.0f), std::move(p_struct), Clock::Now()});
+  // The next processing takes off all the time since the last one, so the time that has passed
+  // since then is added: the wait counts from now.
+  const float key =
+      std::max(p_time, 0.0f) + SecondsBetween(overTime->_lastCheckedTime, Clock::Now());
+  overTime->m_functionsToCallOverTime.AddChecking(key, p_struct);
 }
 
 void GlobalScheduler::ProcessStaticTime() {
   const Clock::Date now = Clock::Now();
-  overTime->lastCheckedTime = now;
-  std::vector<TimedCall>& calls = overTime->calls;
+  const float elapsed = SecondsBetween(overTime->_lastCheckedTime, now);
+  overTime->_lastCheckedTime = now;
+  FunctionsOverTime& calls = overTime->m_functionsToCallOverTime;
   bool needsCleanUp = false;
   // Only the calls listed now: those that the calls register wait for the next processing.
-  const std::size_t count = calls.size();
-  for (std::size_t i = 0; i < count && i < calls.size(); ++i) {
-    if (!calls[i].value) {
+  const int count = calls.Count();
+  for (int i = 0; i < count && i < calls.Count(); ++i) {
+    const std::shared_ptr<FunctionsOverTime::PairType> pair = calls[i];
+    if (!pair || !pair->Value()) {
       needsCleanUp = true;
       continue;
     }
-    calls[i].key -= SecondsBetween(calls[i].countedTo, now);
-    calls[i].countedTo = now;
-    if (calls[i].key > Clock::kSlack) continue;
-    const std::shared_ptr<FunctionAndParameters> record = std::exchange(calls[i].value, nullptr);
+    pair->SetKey(pair->Key() - elapsed);
+    if (pair->Key() > Clock::kSlack) continue;
+    const std::shared_ptr<FunctionAndParameters> record = pair->Value();
+    pair->SetValue(nullptr);
     needsCleanUp = true;
     CallFromList(*record);
   }
-  if (needsCleanUp) std::erase_if(calls, [](const TimedCall& call) { return !call.value; });
+  if (needsCleanUp) calls.RemovePairsWithNullValuesOrKeys();
 }
 
-void GlobalScheduler::Init() { overTime->lastCheckedTime = Clock::Now(); }
-
-const std::vector<GlobalScheduler::TimedCall>& GlobalScheduler::FunctionsToCallOverTime() {
-  return overTime->calls;
+GlobalScheduler::FunctionsOverTime& GlobalScheduler::FunctionsToCallOverTime() {
+  return overTime->m_functionsToCallOverTime;
 }
 
 void GlobalScheduler::RemoveScheduler(TimeScheduler* p_scheduler) {
   if (!p_scheduler) return;
   std::erase(m_schedulersList, Ref<TimeScheduler>(p_scheduler));
-  if (auto* caller = dynamic_cast<FunctionCallerScheduler*>(p_scheduler)) caller->Cancel();
   Destroy(p_scheduler);
 }
 
@@ -228,15 +216,17 @@ void GlobalScheduler::OnSceneLoaded() {
     return;
   }
   m_instance = this;
-  const std::vector<TimeScheduler*> useless = FindUselessSchedulers();
-  for (TimeScheduler* scheduler : useless) {
-    // A call that belongs to no scene node is made now rather than lost.
-    auto* caller = dynamic_cast<FunctionCallerScheduler*>(scheduler);
-    if (caller && caller->OwnerIfSet() == &node() && !caller->IsSettled()) caller->CallFunction();
-  }
-  RemoveSchedulers(useless);
+  // Of the calls that go now, the key store's save alone is made, so that no change is lost.
+  KeySerializer::WritePendingSaves();
+  RemoveSchedulers(FindUselessSchedulers());
 }
 
 void GlobalScheduler::OnUpdate() { ProcessStaticTime(); }
+
+void GlobalScheduler::OnDestroy() {
+  // The host goes with its calls, at a scene change or at exit; a change to the key store is
+  // still written.
+  KeySerializer::WritePendingSaves();
+}
 
 }  // namespace orlo

@@ -3,27 +3,23 @@
 #include <memory>
 #include <vector>
 
-#include "engine/base/clock.h"
 #include "engine/scene/node.h"
+#include "framework/core/aot_dictionary.h"
 #include "framework/scheduling/function_caller_scheduler.h"
 
 namespace orlo {
 
 /// The host of the framework's delayed calls, on a node of its own that is made at first need and
-/// goes with the next scene change, together with the calls that wait on it. Calls made while there
-/// is no host, and none may be made, wait in a list that counts real seconds whenever a host runs,
-/// and survives scene changes.
+/// goes with the next scene change, together with the calls that wait on it; only the key store's
+/// pending save is written as it goes. Calls made while there is no host, and none may be made,
+/// wait in a list that counts real seconds whenever a host runs, and survives scene changes.
 ///
 ///     GlobalScheduler::CallFunction(&node(), [this] { CheckNeedActivate(); }, 0.01f, true);
 class GlobalScheduler : public Component {
  public:
-  /// One call of the list: the seconds it still waits, and the call.
-  struct TimedCall {
-    float key = 0;
-    std::shared_ptr<FunctionAndParameters> value;
-    /// Up to when its wait has been counted.
-    Clock::Date countedTo;
-  };
+  /// The list of calls waiting while there is no host: the seconds each still waits, and the
+  /// call, in the order of registration.
+  using FunctionsOverTime = AOTDictionaryKV<float, std::shared_ptr<FunctionAndParameters>>;
 
   static GlobalScheduler* Instance() { return GetInstance(true); }
   static void SetInstance(GlobalScheduler* value);
@@ -57,9 +53,7 @@ class GlobalScheduler : public Component {
                                        float p_time);
   /// Counts the list down by the real time since its last processing, and makes the calls due.
   static void ProcessStaticTime();
-  static void Init();
-  /// The calls waiting in the list, in order.
-  static const std::vector<TimedCall>& FunctionsToCallOverTime();
+  static FunctionsOverTime& FunctionsToCallOverTime();
 
   std::vector<Ref<TimeScheduler>>& SchedulersList() { return m_schedulersList; }
 
@@ -109,6 +103,7 @@ class GlobalScheduler : public Component {
 
   void OnSceneLoaded() override;
   void OnUpdate() override;
+  void OnDestroy() override;
 
  private:
   std::vector<Ref<TimeScheduler>> m_schedulersList;

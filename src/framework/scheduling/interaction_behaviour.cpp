@@ -313,7 +313,9 @@ void InteractionBehaviour::UpdateOldPos() {
 
 void InteractionBehaviour::UpdateTimeBetweenSends() {
   if (_currentTimeBeetweenSends > 0) {
-    _currentTimeBeetweenSends = std::max(0.0f, _currentTimeBeetweenSends - GetDeltaTime());
+    // Sums of ticks miss round figures by a hair: a cooldown this near its end is over.
+    const float left = _currentTimeBeetweenSends - GetDeltaTime();
+    _currentTimeBeetweenSends = left > Clock::kSlack ? left : 0;
   }
 }
 

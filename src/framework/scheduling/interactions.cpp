@@ -274,7 +274,7 @@ void ColorEffectInteraction::Init() {
   if (const UiGraphic* graphic = target.Get<UiGraphic>()) {
     mColor = graphic->color;
   } else if (const Renderer* renderer = target.Get<Renderer>()) {
-    mColor = renderer->color;
+    mColor = TintOf(*renderer);
   } else {
     // The engine has no lights, so there is nothing else to tint.
     SetEnabled(false);
@@ -293,9 +293,15 @@ void ColorEffectInteraction::SetDefaultColor(Color color) {
   mColor = color;
 }
 
+Color ColorEffectInteraction::TintOf(const Renderer& renderer) {
+  return ColorScheduler::IsTintedByMaterial(renderer) ? renderer.material->color : renderer.color;
+}
+
 Color ColorEffectInteraction::CurrentColor() const {
   const Node* target = tweenTarget.get();
-  if (const Renderer* renderer = target ? target->Get<Renderer>() : nullptr) return renderer->color;
+  if (const Renderer* renderer = target ? target->Get<Renderer>() : nullptr) {
+    return TintOf(*renderer);
+  }
   return mColor;
 }
 

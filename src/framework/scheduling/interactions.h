@@ -10,6 +10,8 @@
 
 namespace orlo {
 
+class Renderer;
+
 /// Marks the node whose children change the scene. Nothing else.
 class SceneChangerWidget : public Component {};
 class SceneChangerListView : public Component {};
@@ -248,6 +250,8 @@ class ColorEffectInteraction : public PressEffectInteraction<Color> {
   void Init();
   /// The colour the target shows now: its renderer's, else its interface graphic's.
   Color CurrentColor() const;
+  /// The colour of a renderer that its timer changes: a sprite's own, else its material's.
+  static Color TintOf(const Renderer& renderer);
 
   Color mColor;
 };

@@ -106,11 +106,16 @@ MaterialPtr ShadeScheduler<Shade>::OwnMaterialOf(Renderer& renderer) {
 }
 
 template <class Shade>
+bool ShadeScheduler<Shade>::IsTintedByMaterial(const Renderer& renderer) {
+  return renderer.material && !dynamic_cast<const SpriteRenderer*>(&renderer);
+}
+
+template <class Shade>
 Material* ShadeScheduler<Shade>::FindOwnerMaterial() {
   Node* owner = Owner();
   if (!_materialRenderer && owner) {
     for (Renderer* renderer : owner->GetAll<Renderer>()) {
-      if (!renderer->material) continue;
+      if (!IsTintedByMaterial(*renderer)) continue;
       _materialRenderer = renderer;
       _ownerMaterial = OwnMaterialOf(*renderer);
       break;
@@ -123,6 +128,7 @@ template <class Shade>
 std::vector<MaterialPtr> ShadeScheduler<Shade>::MaterialsBelow() {
   std::vector<MaterialPtr> materials;
   for (Renderer* renderer : Owner()->GetAllBelow<Renderer>()) {
+    if (!IsTintedByMaterial(*renderer)) continue;
     if (MaterialPtr material = OwnMaterialOf(*renderer)) materials.push_back(std::move(material));
   }
   return materials;

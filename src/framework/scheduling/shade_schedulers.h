@@ -40,6 +40,10 @@ class ShadeScheduler : public TimeScheduler {
 
   virtual void TrackChildrenComponents() = 0;
 
+  /// A renderer draws its own colour times its material's. A sprite is tinted by its own colour,
+  /// so its material is left alone: written as well, the two would multiply.
+  static bool IsTintedByMaterial(const Renderer& renderer);
+
   void OnCreate() override;
   void OnLateUpdate() override;
 
@@ -86,8 +90,8 @@ class ShadeScheduler : public TimeScheduler {
  protected:
   SpriteRenderer* OwnerSprite();
   UiGraphic* OwnerUiGraphics();
-  /// The materials of the renderers on the owner and its active descendants, each made its
-  /// renderer's own.
+  /// The materials of the renderers on the owner and its active descendants that are tinted by
+  /// their material, each made its renderer's own.
   std::vector<MaterialPtr> MaterialsBelow();
   /// What both kinds track below the owner: its sprites and materials. Null, with every list let
   /// go, when the timer does not reach its descendants; null too when it has no owner.

@@ -84,7 +84,7 @@ void GamesMainClass::OnStart() {
 void GamesMainClass::PlayBgMusic() {
   if (IsLevel(currentGame)) Sound().PlayMusic(kLevelMusic[static_cast<int>(currentGame)]);
   Sound().SetVolume(MUSIC_TYPE::ALL, 0);
-  Sound().FadeMusicIn(MUSIC_TYPE::ALL);
+  Sound().FadeMusicIn(MUSIC_TYPE::ALL, AudioController::kDefaultFadeTime);
 }
 
 PopUp_Buttons& GamesMainClass::AddCornerButton(const PopUp_Buttons& prefab,

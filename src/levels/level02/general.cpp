@@ -76,8 +76,6 @@ Level_02_ShipControler& Level_02_General::Ship() const {
 
 void Level_02_General::StartLevel() {
   if (GamesDifficultyAnalysis::GetRoundPlayCount() == 0) return;
-  // The next strip starts from below the view, so the empty one would vanish with a jump.
-  SendStripAway();
   Puzzle_General::StartLevel();
 }
 

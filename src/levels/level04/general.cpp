@@ -103,7 +103,13 @@ void Level_04_General::OnPuzzleGenerationBlocksExpandComplete() {
   startAnimationPlay = Clock::Fixed();
   // The display first: with voices off the story ends, and stops it, within the request.
   script_DisplayCenter->Play();
-  Sound().PlayVoice(RoundPlanet().Story(),
+  const VOICE_TYPE story = RoundPlanet().Story();
+  if (story == VOICE_TYPE::NONE) {
+    // No voice would ever report its end.
+    OnPlanetStoryComplete({}, AUDIO_EVENT::play_complete);
+    return;
+  }
+  Sound().PlayVoice(story,
                     {.isAddToStack = true, .callback = {this, &Self::OnPlanetStoryComplete}});
 }
 

@@ -16,8 +16,10 @@ class Level_04_PlanetCapture : public ClasicPuzzle_ImageCapture {
 
   void OnStart() override;
 
- private:
+  /// `none` has no story.
   PLANET_TYPE selfPlanet = PLANET_TYPE::none;
+
+ private:
   Ref<SpriteRenderer> spriteBG;
 };
 

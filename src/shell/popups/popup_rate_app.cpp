@@ -117,9 +117,8 @@ void PopUp_RateApp::SetCurEventsUntilPrompt(int events) { ConfigMain::SetInt(kEv
 int PopUp_RateApp::CurUsesUntilPrompt() { return Counter(kUsesKey); }
 
 int PopUp_RateApp::NeedEventsUntilPrompt() {
-  // A stored 0 would make the prompt due at every asking.
-  const int needed = Counter(kNeededEventsKey);
-  return needed > 0 ? needed : kEventsBeforeFirstPrompt;
+  RateInit();
+  return ConfigMain::GetInt(kNeededEventsKey, kEventsBeforeFirstPrompt);
 }
 
 }  // namespace orlo

@@ -1,4 +1,5 @@
 #include "driver/commands.h"
+#include "engine/audio/audio_source.h"
 #include "engine/scene/scenes.h"
 #include "levels/common/games_config.h"
 #include "media/config_main.h"
@@ -21,9 +22,21 @@ bool IsLoading() { return Scenes::ActiveName() == "Loading"; }
 
 using Level = SmallLevelTest;
 
+/// Of the one looping play: the music.
+float MusicVolume() {
+  for (const AudioSource* source : AudioController::Instance().node().GetAll<AudioSource>()) {
+    if (source->loop) return source->volume;
+  }
+  return -1;
+}
+
 TEST_F(Level, SpeaksItsTaskPlaysFourRoundsCelebratesAndLeadsOn) {
   Open();
-  game.Wait(1);
+  // The music rises as the menus' does, in three quarters of the screen's fade.
+  game.Wait(0.25f);
+  EXPECT_NEAR(MusicVolume(), 0.15f * 0.25f / 0.45f, 0.01f);
+  game.Wait(0.75f);
+  EXPECT_EQ(MusicVolume(), 0.15f);
   EXPECT_EQ(game.Heard("Music/"), 1);
   EXPECT_TRUE(AudioController::Instance().IsVoicePlayNow(VOICE_TYPE::LEVEL_01_TASK_1_1_1));
   EXPECT_EQ(level->roundsStarted, 0);
@@ -112,10 +125,20 @@ TEST_F(Level, BackIsIgnoredDuringTheFadeThenLeavesWithoutStartingARound) {
 TEST_F(Level, BackAtTheEndOfTheCelebrationStillLeadsToTheLevelSelect) {
   Begin();
   level->OnGameComplete();
-  game.Wait(7.2f);
+  game.Wait(6.8f);
   game.Press(Key::Escape);
   SecondsUntil(IsLoading);
   EXPECT_EQ(*Loading_General::loadingScene, GAME_LIST::SelectGame);
+}
+
+TEST_F(Level, BackWhileTheScreenDarkensForTheNextLevelLetsThatFadeEnd) {
+  // A fade does not call off the one before it: the darkening that began first ends first.
+  Begin();
+  level->OnGameComplete();
+  game.Wait(7.2f);
+  game.Press(Key::Escape);
+  SecondsUntil(IsLoading);
+  EXPECT_EQ(*Loading_General::loadingScene, GAME_LIST::Level_02);
 }
 
 TEST_F(Level, AWinOnTheWayOutKeepsItsStarAndLeavesTheNextSceneItsSound) {

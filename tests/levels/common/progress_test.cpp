@@ -133,5 +133,22 @@ TEST(Rating, IsNeverDueInTheFirstRunThenAtTheSecondWinAndEverySixth) {
   }
 }
 
+TEST(Rating, AStoredThresholdOtherThanTwoIsKeptHoweverLow) {
+  for (const int threshold : {6, 0, -3}) {
+    Stage stage;
+    ConfigMain::SetInt("UsesUntilPrompt", 1);
+    ConfigMain::SetInt("NeedEventsUntilPrompt", threshold);
+    std::vector<int> due;
+    for (int win = 1; win <= 7; ++win) {
+      PopUp_RateApp::AddEventsPrompt();
+      if (PopUp_RateApp::IsRateNow()) due.push_back(win);
+    }
+    const std::vector<int> expected =
+        threshold == 6 ? std::vector{6} : std::vector{1, 2, 3, 4, 5, 6, 7};
+    EXPECT_EQ(due, expected) << threshold;
+    EXPECT_EQ(PopUp_RateApp::NeedEventsUntilPrompt(), threshold);
+  }
+}
+
 }  // namespace
 }  // namespace orlo

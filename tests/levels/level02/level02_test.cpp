@@ -22,6 +22,8 @@ namespace {
 
 constexpr glm::ivec2 kNarrow{1024, 768};
 constexpr glm::ivec2 kWide{1920, 1080};
+/// Less than any lift ride between two segments.
+constexpr float kRideSeconds = 1.5f;
 
 AudioController& Sound() { return AudioController::Instance(); }
 int Round() { return GamesDifficultyAnalysis::GetRoundPlayCount(); }
@@ -234,6 +236,14 @@ TEST(Level02, EachRideBringsTheNextSegmentToTheChildAndOnlyFinishedOnesAreStored
   EXPECT_NEAR(game["Level/Sky"].Position().y, 0.25f * game["Level/Site"].Position().y, 0.01f);
   EXPECT_NE(GamesConfig::GetCollectShipType(1), SHIP_TYPE::NONE);
   EXPECT_EQ(GamesConfig::GetCollectShipType(2), SHIP_TYPE::NONE);
+
+  // The emptied strip stays where it is through the ride, until the next one takes its place.
+  game.Build(3);
+  const Node& strip = game.level().script_ScrollController->node();
+  const Vec3 emptied = strip.Position();
+  game.Wait(kRideSeconds);
+  EXPECT_TRUE(PartsOnStrip().empty());
+  EXPECT_EQ(strip.Position(), emptied);
 }
 
 TEST(Level02, TheHeroBoardsTheWatchCountsDownAndTheFlightWinsOnce) {

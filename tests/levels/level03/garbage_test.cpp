@@ -93,6 +93,18 @@ TEST(Level03Garbage, TheBordersSendAStrayPieceBack) {
   }
 }
 
+TEST(Level03Garbage, TheFirstTapOfAPieceIsNeverTheSecondOfADoubleTap) {
+  Driver game("Level_03");
+  // So early that a first tap would otherwise fall within the window of a tap at time 0.
+  ASSERT_LT(Clock::Fixed(), Level_03_GarbageItem::BOOM_TOUCH_TIME);
+  Level_03_GarbageItem& piece =
+      *Level_03_General::Instance().script_GarbageController->GetGarbageItem();
+  piece.OnTouchDown();
+  game.Wait(0.1f);
+  EXPECT_EQ(game.Heard("MeteorTap"), 1);
+  EXPECT_EQ(game.Heard("MeteorDestroy"), 0);
+}
+
 TEST(Level03Garbage, BurstsAtADoubleTapWithoutBlameAndTheHelpStillComes) {
   Flight game;
   Level_03_GarbageItem& piece = game.LonePiece();

@@ -111,6 +111,19 @@ TEST(Level04, WithVoicesOffTheDisplayStopsAndThePlanetStaysFourSeconds) {
   EXPECT_NEAR(ticks / 60.0f, Cabin::Level().MIN_ANIMATION_TIME + 0.15f, 0.05f);
 }
 
+TEST(Level04, APlanetWithoutAStoryClosesTheTrailerAfterItsFourSeconds) {
+  Cabin game;
+  game.WaitForPlay();
+  Cabin::RoundPlanet().selfPlanet = PLANET_TYPE::none;
+  game.Solve();
+  ASSERT_TRUE(game.WaitUntil([] { return Cabin::Puzzle().Blocks().empty(); }, 10));
+  game.TakeEvents();
+  int ticks = 0;
+  for (; ticks < 600 && game.Heard("Common_Hide") == 0; ++ticks) game.Tick();
+  EXPECT_NEAR(ticks / 60.0f, Cabin::Level().MIN_ANIMATION_TIME + 0.15f, 0.05f);
+  EXPECT_EQ(game.Heard("Planet"), 0);
+}
+
 TEST(Level04, TheTaskIsRepeatedOnlyWhileThePuzzleWaitsForTheChild) {
   Cabin game;
   const auto isHelpPending = [] { return Cabin::Level().IsCallPending("OnTaskHelpRepeate"); };

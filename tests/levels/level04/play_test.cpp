@@ -185,6 +185,31 @@ TEST(Level04Play, TapsAndDragsOfAPositionMix) {
   EXPECT_TRUE(Cabin::Puzzle().IsCheckBlockStop());
 }
 
+TEST(Level04Play, ABlockThatSnapsBackStaysRaisedUntilItsSwapPartnerHasLeft) {
+  Cabin game({}, kPositions);
+  game.WaitForPlay();
+  Block& block = *Cabin::Blocks()[4];
+  Block& partner = OtherThan(block);
+  const Vec2 place = Cabin::Place(block);
+  const Vec3 partnerHome = partner.node().Position();
+  // Still overlapping, to the left, as if on its way through.
+  const float width = block.Box().Bounds().width;
+  partner.node().SetXY(place - Vec2(0.6f * width, 0));
+  block.SetIntersectBlock(&partner);
+  game.Tick();
+
+  game.Down(place);
+  game.Move(place + Vec2(20, 10));
+  game.Up();
+  ASSERT_EQ(Cabin::Place(block), place);
+  ASSERT_TRUE(block.IsAtRest());
+  EXPECT_LT(block.node().LocalPosition().z, 0) << "it is still drawn over its partner";
+
+  partner.node().SetPosition(partnerHome);
+  game.Tick();
+  EXPECT_EQ(block.node().LocalPosition().z, 0);
+}
+
 TEST(Level04Play, TheSolvingSwapTakesTheBlocksOutOfReachAtOnceAndPraisesOnArrival) {
   Cabin game({}, kPositions);
   game.WaitForPlay();

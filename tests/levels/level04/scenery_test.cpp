@@ -39,13 +39,20 @@ TEST(Level04Scenery, EveryPullStretchesTheRopeOnceAndEveryLettingGoSounds) {
     EXPECT_EQ(game.Heard("ReleaseRubber"), pull);
     game.Wait(3);
   }
-  // A drag that ends without a release lets the planet go all the same.
-  const Vec2 grip = Player::PointOn(planet).value();
-  game.Down(grip);
-  game.Move(grip + Vec2(0, -60));
-  game.Cancel();
-  game.Tick();
-  EXPECT_EQ(body.Type(), BodyType::Dynamic);
+  // A drag that ends without a release lets the planet go all the same: a cancelled touch, or a
+  // swap of blocks, which drops every drag without a word.
+  for (const bool isBySwap : {false, true}) {
+    SCOPED_TRACE(isBySwap ? "blocks are swapped" : "the touch is cancelled");
+    game.Wait(3);
+    const Vec2 grip = Player::PointOn(planet).value();
+    game.Down(grip);
+    game.Move(grip + Vec2(0, -60));
+    ASSERT_EQ(body.Type(), BodyType::Static);
+    isBySwap ? GamesMainTouchableController::SceneTouches().ClearMoovingList() : game.Cancel();
+    game.Tick();
+    EXPECT_EQ(body.Type(), BodyType::Dynamic);
+    game.Up();
+  }
 }
 
 TEST(Level04Scenery, TheToysSoundAndEveryLoopTheyStartStops) {

@@ -148,7 +148,6 @@ void ClasicPuzzle_Generation::OnLateUpdate() {
 }
 
 void ClasicPuzzle_Generation::ReturnToCell(Block& block) {
-  block.SetIntersectBlock(nullptr);
   block.SetLocalPos(block.CurrentCell(), Block::kAtOnce, 0, {this, &Self::OnBlockPosComplete});
 }
 

@@ -1,0 +1,119 @@
+#!/usr/bin/env python3
+"""Compares the processor time of every scene with a children's suite's animated activity, in one
+run, on one X server, as a table.
+
+    tools/bench/battery.py --measure MEASURE_WINDOW [--build build] [--before OTHER_BUILD]
+                           [--scenes MainMenu,Level_01] [--runs 4]
+
+MEASURE_WINDOW is a program that starts a command under an X server, waits until its first picture,
+lets it settle and prints its CPU (user and system time of all its threads, 100 = one core) as
+`median first_s=... rss_mib=... hwm_mib=... cpu_pct=...`. The yardstick is Debian's gcompris-qt
+in `--launch clickgame` (with gcompris-qt-data and qt5-image-formats-plugins for its pictures);
+its first launch shows two dialogs, which are dismissed once in a prepared home folder. With
+--before, the same scenes of an older build are measured in the same run, for a before and after.
+
+The goal it prints beside each scene: at most half the yardstick's CPU, and a quarter for the main
+menu and the level select.
+"""
+
+import argparse
+import os
+import re
+import shutil
+import subprocess
+import tempfile
+import time
+
+SHELL = ["MainMenu", "LevelSelect"]
+QUARTER = {"MainMenu", "LevelSelect"}
+PEER = ["gcompris-qt", "--launch", "clickgame"]
+SIZE = "1280x800"
+
+
+def start_server():
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", SIZE + "x24",
+                               "-br", "-nolisten", "tcp", "-noreset"],
+                              pass_fds=[write_end], stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as chosen:
+        return server, ":" + chosen.readline().strip()
+
+
+def prepared_peer_home(display):
+    """A home folder in which the yardstick has been launched once and its dialogs closed."""
+    home = tempfile.mkdtemp(prefix="peer-home-")
+    env = dict(os.environ, DISPLAY=display, HOME=home)
+    peer = subprocess.Popen(PEER, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    width = int(SIZE.split("x")[0])
+    for _ in range(2):  # the welcome and the first-run notes, each closed by its corner button
+        time.sleep(8)
+        subprocess.run(["xdotool", "mousemove", str(width - 58), "55", "click", "1"], env=env,
+                       check=False)
+    time.sleep(2)
+    peer.terminate()
+    peer.wait()
+    return home
+
+
+def measure(tool, display, runs, command, home=None):
+    arguments = [tool, "-n", str(runs)] + (["-H", home] if home else []) + ["--"] + command
+    result = subprocess.run(arguments, env=dict(os.environ, DISPLAY=display), capture_output=True,
+                            text=True, check=False)
+    median = [line for line in result.stdout.splitlines() if line.startswith("median")]
+    if not median:
+        raise RuntimeError(f"no measurement of {command}: {result.stderr.strip()[-300:]}")
+    return {key: float(value) for key, value in re.findall(r"(\w+)=([\d.]+)", median[0])}
+
+
+def every_scene(build):
+    folder = os.path.join(build, "content", "Scenes")
+    levels = sorted(name[:-len(".json")] for name in os.listdir(folder)
+                    if name.startswith("Level_") and name.endswith(".json"))
+    return SHELL + levels
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--measure", required=True, help="the measuring program")
+    parser.add_argument("--build", default="build")
+    parser.add_argument("--before", help="an older build, measured in the same run")
+    parser.add_argument("--scenes", help="a comma-separated list; the default is every scene")
+    parser.add_argument("--runs", type=int, default=4)
+    options = parser.parse_args()
+    # Debian puts its games outside the usual search path.
+    found = shutil.which(PEER[0]) or shutil.which(PEER[0], path="/usr/games")
+    if not found:
+        parser.error(f"{PEER[0]} is not installed")
+    PEER[0] = found
+
+    server, display = start_server()
+    try:
+        home = prepared_peer_home(display)
+        peer = measure(options.measure, display, options.runs, PEER, home)
+        shutil.rmtree(home, ignore_errors=True)
+        print(f"yardstick `{os.path.basename(PEER[0])} {' '.join(PEER[1:])}`: CPU {peer['cpu_pct']:.1f}, first picture "
+              f"{peer['first_s']:.2f} s, peak {peer['hwm_mib']:.0f} MiB\n")
+        builds = [("before", options.before)] if options.before else []
+        builds.append(("now", options.build))
+        print("| scene | build | CPU | of yardstick | goal | first picture s | peak MiB |")
+        print("|---|---|---|---|---|---|---|")
+        scenes = options.scenes.split(",") if options.scenes else every_scene(options.build)
+        for scene in scenes:
+            goal = 0.25 if scene in QUARTER else 0.5
+            for name, build in builds:
+                with tempfile.TemporaryDirectory() as data:
+                    row = measure(options.measure, display, options.runs,
+                                  [os.path.join(build, "orlo"), "--scene", scene, "--size", SIZE,
+                                   "--data-dir", data])
+                share = row["cpu_pct"] / peer["cpu_pct"]
+                verdict = "met" if share <= goal else "**missed**"
+                print(f"| {scene} | {name} | {row['cpu_pct']:.1f} | {share:.2f} | {goal} {verdict} "
+                      f"| {row['first_s']:.2f} | {row['hwm_mib']:.0f} |", flush=True)
+    finally:
+        server.terminate()
+        server.wait()
+
+
+if __name__ == "__main__":
+    main()
