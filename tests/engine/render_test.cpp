@@ -144,6 +144,8 @@ TEST(Render, ASceneThatDrawsOnALayerItDoesNotListIsRefused) {
        "Copy draws on the sorting layer \"Glow\""},
       {R"("sortingLayers": [{"name": "Glow", "order": 1}, {"name": "Glow", "order": 2}], "nodes": [])",
        "listed twice"},
+      {R"("sortingLayers": [{"name": "Default", "order": 1}, {"name": "Default", "order": 2}], "nodes": [])",
+       "listed twice"},
   };
   for (const auto& [scene, error] : cases) {
     Stage stage;
