@@ -10,6 +10,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/volume.h"
+#include "engine/render/atlas_pictures.h"
 #include "engine/render/camera.h"
 #include "engine/render/label.h"
 #include "engine/render/line_drawer.h"
@@ -24,8 +25,8 @@
 namespace orlo {
 
 void RegisterEngineTypes() {
-  Types::Add<AudioSource, Camera, Label, LineDrawer, MeshRenderer, Polyline, SpriteMask,
-             SpriteRenderer>();
+  Types::Add<AtlasPictures, AudioSource, Camera, Label, LineDrawer, MeshRenderer, Polyline,
+             SpriteMask, SpriteRenderer>();
   Types::Add<BoneLink, Skeleton>();
   Types::Add<BezierAnchor, BezierCurve, ParticleEmitter, Trail>();
   Types::Add<BoxCollider, CircleCollider, PolygonCollider, BoxVolume, MeshVolume>();

@@ -111,16 +111,19 @@ TEST_F(GlobalPress, ABehaviourFollowsOnlyPressesOfItsButton) {
   EXPECT_FALSE(stage.Get<Follower>("Off").Pressed());
 }
 
-TEST(DebugCircle, ItsNodeGoesWhenTheCountdownEndsUnlessItHasNone) {
+TEST(DebugCircle, ItsNodeGoesWhenTheCountdownEndsAndAtOnceWithoutOne) {
   Stage stage;
   RegisterFramework();
   stage.Load(R"([{"name": "Mark", "DebugCircleRange": {}},
-                 {"name": "Stays", "DebugCircleRange": {"m_maxTime": 0}}])");
-  stage.Wait(0.15f);
+                 {"name": "None", "DebugCircleRange": {"m_maxTime": 0}},
+                 {"name": "Below", "DebugCircleRange": {"m_maxTime": -1}}])");
+  stage.Wait(1 / 60.0f);
+  EXPECT_EQ(World::FindNode("None"), nullptr) << "a marker without a countdown would stay for good";
+  EXPECT_EQ(World::FindNode("Below"), nullptr);
+  stage.Wait(0.13f);
   EXPECT_NE(World::FindNode("Mark"), nullptr);
   stage.Wait(0.1f);
   EXPECT_EQ(World::FindNode("Mark"), nullptr);
-  EXPECT_NE(World::FindNode("Stays"), nullptr);
 }
 
 }  // namespace

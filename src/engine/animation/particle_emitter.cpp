@@ -21,9 +21,9 @@ RunLong<TexturePtr> commonPicture;
 
 void SwapInPicture(Sprite& sprite) {
   if (!sprite || !sprite.texture->isPlaceholder) return;
-  const std::shared_ptr<const Atlas> atlas = Atlas::Load(sprite.texture->name);
-  if (TexturePtr picture = atlas->LoadPicture()) sprite.texture = std::move(picture);
-  if (atlas->name == kCommonAtlas) commonPicture = sprite.texture;
+  const bool isCommon = sprite.texture->name == kCommonAtlas;
+  Atlas::ShowPicture(sprite);
+  if (isCommon) commonPicture = sprite.texture;
 }
 
 }  // namespace

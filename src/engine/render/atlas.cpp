@@ -77,4 +77,11 @@ TexturePtr Atlas::LoadPicture() const {
   return Texture::Load(std::string(kFolder) + '/' + name + (Screen::IsDense() ? "@2x" : ""));
 }
 
+void Atlas::ShowPicture(Sprite& sprite) {
+  if (!sprite || !sprite.texture->isPlaceholder) return;
+  if (TexturePtr picture = Load(sprite.texture->name)->LoadPicture()) {
+    sprite.texture = std::move(picture);
+  }
+}
+
 }  // namespace orlo

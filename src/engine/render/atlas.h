@@ -43,6 +43,9 @@ struct Atlas {
   Sprite MakeSprite(const AtlasRegion& region) const;
   /// The real picture, at the density that suits the screen; null when it is missing.
   TexturePtr LoadPicture() const;
+  /// Puts a sprite that is on a placeholder onto its atlas's real picture, for a component that
+  /// shows its own pictures with no atlas service above it. A missing picture leaves it as it was.
+  static void ShowPicture(Sprite& sprite);
 
   std::string name;
   /// In pixels at 1x.

@@ -6,6 +6,7 @@
 #include "engine/base/clock.h"
 #include "engine/input/input.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/atlas.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/describe.h"
 #include "framework/core/camera_fade.h"
@@ -67,7 +68,10 @@ void Block::SetCurrentLife(float value) {
   const float share = std::clamp(value / std::max(0.001f, m_maxLife), 0.0f, 1.0f);
   const int index = std::clamp(static_cast<int>(std::floor(count - share * count)), 0, count - 1);
   SpriteRenderer* renderer = SpriteRendererComponent();
-  if (renderer && m_damageSprites[index]) renderer->sprite = m_damageSprites[index];
+  if (renderer && m_damageSprites[index]) {
+    renderer->sprite = m_damageSprites[index];
+    Atlas::ShowPicture(renderer->sprite);
+  }
 }
 
 SpriteRenderer* Block::SpriteRendererComponent() {
@@ -261,6 +265,8 @@ void Block::UpdateTimeToApplyDamage() {
 }
 
 void Block::OnCreate() {
+  // The kit works on its own, with no atlas service to swap its pictures in.
+  if (SpriteRenderer* renderer = SpriteRendererComponent()) Atlas::ShowPicture(renderer->sprite);
   CorrectCurrentDamageInEditor(true);
   if (SpriteRenderer* renderer = SpriteRendererComponent(); renderer && renderer->sprite) {
     const bool listed = std::ranges::any_of(m_damageSprites, [&](const Sprite& sprite) {

@@ -15,8 +15,8 @@ void DebugCircleRange::Describe(TypeBuilder<DebugCircleRange>& type) {
 void DebugCircleRange::OnStart() { _timeLeft = m_maxTime; }
 
 void DebugCircleRange::OnUpdate() {
-  if (_timeLeft <= 0) return;
-  _timeLeft -= m_useUnscaledTime ? Clock::UnscaledDelta() : Clock::Delta();
+  // One with no time to count goes in its first frame rather than never.
+  if (_timeLeft > 0) _timeLeft -= m_useUnscaledTime ? Clock::UnscaledDelta() : Clock::Delta();
   if (_timeLeft <= Clock::kSlack) {
     _timeLeft = 0;
     Destroy(node());

@@ -5,8 +5,9 @@
 
 namespace orlo {
 
-/// Marks a point for a while: its node destroys itself when the countdown ends. A `MaxTime` of 0
-/// keeps it. The circle it stands for is drawn only by development tools, so a game draws nothing.
+/// Marks a point for a while: its node destroys itself when the countdown ends, or in its first
+/// frame for a `MaxTime` of 0 or less. The circle it stands for is drawn only by development
+/// tools, so a game draws nothing.
 class DebugCircleRange : public Component {
  public:
   static void Describe(TypeBuilder<DebugCircleRange>& type);
@@ -15,7 +16,7 @@ class DebugCircleRange : public Component {
   void SetMaxTime(float seconds) { m_maxTime = seconds; }
   float Radius() const { return m_radius; }
   void SetRadius(float radius) { m_radius = radius; }
-  /// Seconds left; 0 when it does not count down.
+  /// Seconds left.
   float TimeLeft() const { return _timeLeft; }
 
   void OnStart() override;

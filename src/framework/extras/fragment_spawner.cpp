@@ -5,6 +5,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/atlas.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/describe.h"
 #include "framework/core/list_helper.h"
@@ -138,6 +139,7 @@ Node* FragmentSpawner::CreateFragment(Node* p_parent, const Sprite& p_sprite, in
   }
   auto& renderer = piece.AddComponent<SpriteRenderer>();
   renderer.sprite = p_sprite;
+  Atlas::ShowPicture(renderer.sprite);
   if (const SpriteRenderer* own = node().Get<SpriteRenderer>()) {
     renderer.color = own->color;
     renderer.material = own->material;
