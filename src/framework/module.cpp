@@ -9,6 +9,8 @@
 #include "framework/core/screen_fitting.h"
 #include "framework/core/sorting_layer_change.h"
 #include "framework/extras/block.h"
+#include "framework/extras/block_selector.h"
+#include "framework/extras/block_special_property.h"
 #include "framework/extras/debug_circle_range.h"
 #include "framework/extras/fragment_spawner.h"
 #include "framework/input/buttons_main.h"
@@ -47,6 +49,8 @@ void RegisterFramework() {
              ShowInteraction, URLInteraction>();
   Types::Add<Block, BlockGlass, BlockMaterial, BlockMetal, BlockStone, BlockWood, DebugCircleRange,
              Fragment, FragmentSpawner, PhysicsStabilizerScheduler>();
+  Types::Add<BalloonProperty, BlockSelector, BlockSpecialProperty, RopesAttached, Rope2D,
+             TackRope>();
   Types::Add<AlphaScheduler, ColorScheduler, FunctionCallerScheduler, GlobalScheduler,
              MasterCallerScheduler, MovementScheduler, PausedStagePanel, RotationScheduler,
              ScaleScheduler, ScheduledContainer, TimeScheduler>();
