@@ -1,5 +1,6 @@
 #include "app/modules.h"
 
+#include "devscenes/module.h"
 #include "framework/module.h"
 #include "levels/common/module.h"
 #include "media/module.h"
@@ -16,6 +17,7 @@ void RegisterModules() {
   RegisterLevelsCommon();
   RegisterShell();
   RegisterLevels();
+  RegisterDevScenes();
 }
 
 }  // namespace orlo

@@ -13,6 +13,7 @@
 #include "framework/extras/block_special_property.h"
 #include "framework/extras/debug_circle_range.h"
 #include "framework/extras/fragment_spawner.h"
+#include "framework/extras/line_samples.h"
 #include "framework/input/buttons_main.h"
 #include "framework/input/focus_container.h"
 #include "framework/input/global_press_controller.h"
@@ -49,6 +50,7 @@ void RegisterFramework() {
              ShowInteraction, URLInteraction>();
   Types::Add<Block, BlockGlass, BlockMaterial, BlockMetal, BlockStone, BlockWood, DebugCircleRange,
              Fragment, FragmentSpawner, PhysicsStabilizerScheduler>();
+  Types::Add<Bezier, Lissajous>();
   Types::Add<BalloonProperty, BlockSelector, BlockSpecialProperty, RopesAttached, Rope2D,
              TackRope>();
   Types::Add<AlphaScheduler, ColorScheduler, FunctionCallerScheduler, GlobalScheduler,

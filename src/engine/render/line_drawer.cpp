@@ -12,12 +12,7 @@
 namespace orlo {
 namespace {
 
-struct QueuedLine {
-  std::vector<Vec2> points;
-  Color color;
-};
-
-RunLong<std::vector<QueuedLine>> queued;
+RunLong<std::vector<LineDrawer::QueuedLine>> queued;
 RunLong<std::vector<Ref<LineDrawer>>> enabled;  // So that a frame without one costs nothing.
 
 const Camera* FirstCameraOf(int layer) {
@@ -34,6 +29,8 @@ void LineDrawer::Line(Vec2 from, Vec2 to, Color color) { queued->push_back({{fro
 void LineDrawer::Curve(std::span<const Vec2> points, Color color) {
   queued->push_back({{points.begin(), points.end()}, color});
 }
+
+const std::vector<LineDrawer::QueuedLine>& LineDrawer::Queued() { return queued; }
 
 void LineDrawer::OnEnable() { enabled->push_back(this); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
@@ -25,6 +26,14 @@ class LineDrawer : public Component {
 
   /// For the frame: lets every drawer queue its lines and draws them.
   static void DrawAll();
+
+  struct QueuedLine {
+    std::vector<Vec2> points;
+    Color color;
+  };
+  /// What the drawer being called on has queued so far; a drawer's lines are drawn and dropped
+  /// when it returns.
+  static const std::vector<QueuedLine>& Queued();
 
   // A drawer that overrides these calls them too.
   void OnEnable() override;
