@@ -1,10 +1,14 @@
 #include "devscenes/module.h"
 
 #include "devscenes/debug_draw_sample.h"
+#include "devscenes/test_components.h"
 #include "engine/scene/type_info.h"
 
 namespace orlo {
 
-void RegisterDevScenes() { Types::Add<DebugDrawSample>(); }
+void RegisterDevScenes() {
+  Types::Add<DebugDrawSample, Level_10_Test, TestGarbageBoom, TestScreenShot, TestSkeleton,
+             TestSprite>();
+}
 
 }  // namespace orlo

@@ -1,0 +1,123 @@
+#include "devscenes/test_components.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "driver/driver.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/texture.h"
+#include "engine/scene/world.h"
+#include "framework/input/watch_touchable_objects.h"
+
+namespace orlo {
+namespace {
+
+constexpr std::string_view kRoot = R"(
+  {"name": "Root", "TouchableObjectController": {},
+   "GamesMainTouchableController": {"script_TouchableObjectController": "."}})";
+
+// A throw leaves with the finger's speed, but never faster than the limit on either axis.
+TEST(ThrowTest, AThrowLeavesWithTheDragSpeedLimitedOnEachAxis) {
+  Driver game("");
+  game.Load(std::string("[") + kRoot.data() + R"(,
+    {"name": "Ball", "BoxCollider": {"size": [100, 100]}, "Level_10_Test": {"obj": "/Ball"}}])");
+  auto& ball = game.Get<Level_10_Test>("Ball");
+  WatchTouchableObjects record(game["Ball"], touchType::touchTestBy_collider, &ball, true, -10);
+  ball.OnTouchDown(record);
+  ASSERT_TRUE(ball.seflRigidbody2D);
+  EXPECT_TRUE(ball.seflRigidbody2D->isRotationFrozen);
+  EXPECT_EQ(ball.seflRigidbody2D->gravityScale, 0);
+  record.VelocityMovement = {900, -300, 0};
+  ball.OnTouchUp(record);
+  EXPECT_EQ(ball.seflRigidbody2D->velocity, Vec2(700, -300));
+  EXPECT_EQ(ball.seflRigidbody2D->gravityScale, 100);
+  const float spin = std::abs(ball.seflRigidbody2D->angularVelocity);
+  EXPECT_TRUE(spin >= 50 && spin <= 149) << spin;
+
+  // Played by a finger: the drag moves the ball, and the release throws it.
+  game.Load(std::string("[") + kRoot.data() + R"(,
+    {"name": "Ball", "BoxCollider": {"size": [100, 100]}, "Level_10_Test": {"obj": "/Ball"}}])");
+  game.Tick();
+  game.Drag({0, 0}, {300, 0}, 0.3f);
+  game.Up();
+  auto& thrown = game.Get<Level_10_Test>("Ball");
+  ASSERT_TRUE(thrown.seflRigidbody2D);
+  EXPECT_GT(thrown.seflRigidbody2D->velocity.x, 100);
+}
+
+class SpriteCut : public testing::Test {
+ protected:
+  SpriteCut() : game("") {
+    game.AddResource("Templates/Plane.json",
+                     R"({"name": "Plane", "MeshRenderer": {"mesh": "Quad"}})");
+  }
+  void LoadPicture(float scale) {
+    game.Load(fmt::format(R"([{{"name": "Picture", "scale": [{0}, {0}, 1],
+                              "SpriteRenderer": {{"sprite": "Test_Pictures/flag"}}}},
+                             {{"name": "Cut", "TestSprite": {{"sprite": "/Picture",
+                                                             "prefab_plane": "Plane"}}}}])",
+                          scale));
+    game.Tick();
+  }
+  std::vector<Node*> Planes() const {
+    std::vector<Node*> planes;
+    for (Node* node : World::Nodes()) {
+      if (node->name == "Plane") planes.push_back(node);
+    }
+    return planes;
+  }
+  Driver game;
+};
+
+// The flag's picture is 200 x 100: 64 blocks of 25 x 12, the last 4 rows of pixels left out.
+TEST_F(SpriteCut, CutsThePictureIntoSixtyFourBlocksLaidOutWhereTheyCameFrom) {
+  LoadPicture(1);
+  const auto planes = Planes();
+  ASSERT_EQ(planes.size(), 64u);
+  const auto* renderer = planes[0]->Get<MeshRenderer>();
+  EXPECT_EQ(renderer->material->texture->Width(), 25);
+  EXPECT_EQ(renderer->material->texture->Height(), 12);
+  EXPECT_NEAR(planes[0]->Position().x, -100 + 12.5f, 1e-3);
+  EXPECT_NEAR(planes[0]->Position().y, -50 + 6, 1e-3);
+  EXPECT_NEAR(planes[1]->Position().y, -50 + 18, 1e-3) << "y runs inside x";
+  EXPECT_NEAR(planes[0]->LocalScale().x, -2.5f, 1e-4);
+}
+
+// Shown twice as large, the picture is still read only up to its own edge.
+TEST_F(SpriteCut, AScaledPictureIsReadNoFurtherThanItsOwnEdge) {
+  LoadPicture(2);
+  EXPECT_EQ(game.Get<TestSprite>("Cut").PictureSize(), glm::ivec2(200, 100));
+  const auto planes = Planes();
+  ASSERT_EQ(planes.size(), 64u);
+  EXPECT_EQ(planes[0]->Get<MeshRenderer>()->material->texture->Width(), 25);
+  EXPECT_THAT(game.UnexpectedFaults(), testing::IsEmpty());
+}
+
+TEST(TestSpriteBlocks, ABlockReadsItsRowsAndColumnsRowByRow) {
+  // A 4 x 2 picture whose colours count its pixels.
+  std::vector<Color> image;
+  for (int i = 0; i < 8; ++i) image.push_back({static_cast<float>(i), 0, 0, 1});
+  const auto block = TestSprite::GetBloc({2, 1}, {1, 1}, {4, 2}, image);
+  ASSERT_EQ(block.size(), 2u);
+  EXPECT_EQ(block[0].r, 6);
+  EXPECT_EQ(block[1].r, 7);
+}
+
+TEST(GarbageBoom, ATapShowsWhatItHidAndTheGarbageGoes) {
+  Driver game("");
+  game.Load(R"([{"name": "Garbage", "BoxCollider": {"size": [100, 100]},
+                 "TestGarbageBoom": {"boogGO": "Hidden", "useTouchBy": "touchTestBy_collider"},
+                 "children": [{"name": "Hidden", "active": false}]}])");
+  game.Tap({0, 0});
+  game.Tick();
+  EXPECT_FALSE(World::FindNode("Garbage"));
+  Node* hidden = World::FindNode("Hidden");
+  ASSERT_TRUE(hidden);
+  EXPECT_TRUE(hidden->IsActiveInHierarchy());
+  EXPECT_EQ(hidden->Parent(), nullptr);
+}
+
+}  // namespace
+}  // namespace orlo
