@@ -1,6 +1,8 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "driver/driver.h"
+#include "engine/platform/resources.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "framework/extras/block.h"
@@ -39,6 +41,49 @@ TEST(BlockScene, ShowsItsRealPicturesAsBlocksFallCrackAndBreak) {
   EXPECT_TRUE(pieces);
   EXPECT_THAT(OnPlaceholders(), IsEmpty()) << "with the pieces";
   EXPECT_THAT(scene.UnexpectedFaults(), IsEmpty());
+}
+
+// Each developer scene opens by itself, shows its real pictures, and draws what it is about.
+TEST(DeveloperScenes, EachOpensAndDrawsWithoutAFault) {
+  for (const char* name :
+       {"Framework_Blocks", "Framework_DebugDraw", "Framework_Bezier", "Framework_Lissajous",
+        "Framework_TestThrow", "Framework_TestGarbage", "Framework_TestSprite",
+        "Framework_TestSkeleton", "Framework_TestScreenShot"}) {
+    Driver scene(name, {.size = {1024, 768}});
+    scene.Wait(0.6f);
+    const Image shot = scene.Shot();
+    const Color background = Stage::ColorAt(shot, {-500, 370});
+    int drawn = 0;
+    for (int x = -500; x < 500; x += 10) {
+      for (int y = -370; y < 370; y += 10) {
+        const Color at = Stage::ColorAt(shot, {static_cast<float>(x), static_cast<float>(y)});
+        drawn += std::abs(at.r - background.r) + std::abs(at.g - background.g) +
+                     std::abs(at.b - background.b) >
+                 0.1f;
+      }
+    }
+    EXPECT_GT(drawn, 30) << name;
+    EXPECT_THAT(scene.UnexpectedFaults(), IsEmpty()) << name;
+  }
+}
+
+TEST(DeveloperScenes, NoSceneOfTheGameNamesThemOrTheirParts) {
+  Driver game("");
+  for (const std::string& scene : Resources::List("Scenes", ".json")) {
+    if (scene.starts_with("Framework_")) continue;
+    const std::string text = Resources::Read("Scenes/" + scene, ".json").value_or("");
+    for (const char* part : {"Framework_", "Prefabs/"}) {
+      EXPECT_EQ(text.find(part), std::string::npos) << scene << " names " << part;
+    }
+    for (const char* type :
+         {"Block", "BlockGlass", "BlockMetal", "BlockStone", "BlockWood", "BlockMaterial",
+          "FragmentSpawner", "BlockSelector", "BalloonProperty", "TackRope", "Bezier", "Lissajous",
+          "DebugDrawSample", "TestSprite", "TestSkeleton", "TestScreenShot", "TestGarbageBoom",
+          "Level_10_Test", "AtlasPictures"}) {
+      const std::string key = fmt::format("\"{}\":", type);
+      EXPECT_EQ(text.find(key), std::string::npos) << scene << " has a " << type;
+    }
+  }
 }
 
 }  // namespace
