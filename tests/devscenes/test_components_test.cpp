@@ -4,7 +4,9 @@
 #include <gmock/gmock.h>
 
 #include "driver/driver.h"
+#include "engine/animation/skeleton.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
@@ -117,6 +119,31 @@ TEST(GarbageBoom, ATapShowsWhatItHidAndTheGarbageGoes) {
   ASSERT_TRUE(hidden);
   EXPECT_TRUE(hidden->IsActiveInHierarchy());
   EXPECT_EQ(hidden->Parent(), nullptr);
+}
+
+// The robot stands frozen at 1 s into its wave, and a frame later the plane shows the capture.
+TEST(ScreenShotTest, FreezesThePoseAndShowsWhatTheSecondCameraSaw) {
+  Driver game("");
+  game.Load(R"([{"name": "Robot", "Skeleton": {"rig": "Framework_TestRobot"}},
+                {"name": "Eye", "position": [0, 0, -100], "Camera": {"enabled": false}},
+                {"name": "Screen", "MeshRenderer": {"mesh": "Plane"}},
+                {"name": "Shot", "TestScreenShot": {"selfRenderer": "/Screen", "cam": "/Eye",
+                                                    "skeletonAnimation": "/Robot"}}])");
+  const auto& robot = game.Get<Skeleton>("Robot");
+  ASSERT_TRUE(robot.Current(0));
+  EXPECT_EQ(robot.Current(0)->Name(), "Animaton1");
+  game.Wait(0.5f);
+  EXPECT_FLOAT_EQ(robot.Current(0)->time, 1) << "frozen";
+  EXPECT_EQ(robot.timeScale, 0);
+  const auto& screen = game.Get<MeshRenderer>("Screen");
+  ASSERT_TRUE(screen.material && screen.material->texture);
+  EXPECT_EQ(screen.material->texture->Width(), 500);
+  EXPECT_EQ(screen.node().LocalScale(), Vec3(50, 1, 50));
+
+  const auto odd = TestScreenShot::GetScreenShot(game.Get<Camera>("Eye"), 501, 300);
+  EXPECT_EQ(game.Get<Camera>("Eye").orthographicSize, 250);
+  EXPECT_EQ(odd->Width(), 300);
+  EXPECT_EQ(odd->Height(), 501);
 }
 
 }  // namespace

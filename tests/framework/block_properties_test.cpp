@@ -117,6 +117,20 @@ TEST_F(BlockProperties, PluggingABalloonNamesBothAndTiesThemWithARope) {
   EXPECT_EQ(crate.Get<RopesAttached>()->PluggedRopes().size(), 1u);
 }
 
+// A rope that cannot tie still names both, but the balloon stays where it was, at z 20.
+TEST_F(BlockProperties, ARopeThatCannotTieLeavesTheBalloonUntiedAtTheBack) {
+  Load(R"json([{"name": "Crate", "position": [10, 20], "RigidBody": {}},
+               {"name": "Balloon", "position": [-50, 0], "BalloonProperty": {}},
+               {"name": "Cord", "Rope2D": {}}])json");
+  BalloonUtils::PlugBallonToObject(&stage["Crate"], &stage.Get<BalloonProperty>("Balloon"),
+                                   &stage.Get<Rope2D>("Cord"), {0, 100}, {0, 100}, false, false,
+                                   false, false, "");
+  EXPECT_TRUE(World::FindNode("Cord[(Crate) to (Balloon)]"));
+  const Vec3 balloon = stage["Balloon"].Position();
+  EXPECT_EQ(balloon, Vec3(-50, 0, 20));
+  EXPECT_TRUE(stage["Balloon"].Get<BlockSelector>());
+}
+
 // A taut rope holds a falling crate under its balloon.
 TEST_F(BlockProperties, ATautRopePullsBothEndsAndASlackOneNone) {
   Load(R"([{"name": "Crate", "RigidBody": {"gravityScale": 0}},
