@@ -4,6 +4,7 @@
 #include "levels/common/module.h"
 #include "media/module.h"
 #include "shell/module.h"
+#include "toysroom/module.h"
 
 // `RegisterLevels`, made by the build from the folders in src/levels.
 #include "app/levels.inc"
@@ -16,6 +17,7 @@ void RegisterModules() {
   RegisterLevelsCommon();
   RegisterShell();
   RegisterLevels();
+  RegisterToysRoom();
 }
 
 }  // namespace orlo
