@@ -113,7 +113,9 @@ const ToysRoom_FlashLine_Controller_ModeStruct* ToysRoom_FlashLine_Controller::G
 }
 
 Routine ToysRoom_FlashLine_Controller::OnFlashLineIdle() {
-  const ToysRoom_FlashLine_Controller_ModeStruct mode = *GetModeStruct(MODE_TYPE::idle);
+  const ToysRoom_FlashLine_Controller_ModeStruct* found = GetModeStruct(MODE_TYPE::idle);
+  if (!found) co_return;  // Refused at load already.
+  const ToysRoom_FlashLine_Controller_ModeStruct mode = *found;
   bool even = Random::Int(0, 99) > 50;
   for (;;) {
     const std::vector<Ref<ToysRoom_FlashLine_Flash>>& lamps = List_Flash();

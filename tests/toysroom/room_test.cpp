@@ -1,0 +1,162 @@
+#include "room.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "engine/base/clock.h"
+#include "engine/input/input.h"
+#include "engine/scene/scenes.h"
+#include "shell/loading/loading_general.h"
+
+namespace orlo::toysroom_test {
+namespace {
+
+using TOY_CATEGORY = ToysRoom_CabinetItem_Struct::TOY_CATEGORY;
+
+std::vector<ToysRoom_ToyGeneral*> Prizes() { return World::FindAll<ToysRoom_ToyGeneral>(); }
+
+TEST(ToysRoom, TheFirstBoxOfARunTakesOneStarAndItsGiftGivesThePrizeTheWheelStoppedOn) {
+  Driver room("ToysRoom");
+  Enter(room);
+  EXPECT_EQ(StarButton().StarsCount(), 3);
+  EXPECT_EQ(Slots().List_BoxStar().size(), 1u);
+  const ToysRoom_CabinetItem_Struct* prize = Room().CurrentOpenToy();
+  ASSERT_EQ(prize->toyCategory, TOY_CATEGORY::toy);
+
+  FillTheBox(room);
+  EXPECT_EQ(*GamesConfig::ToysRoomPoolCount, 1);
+  EXPECT_EQ(StarButton().StarsCount(), 2);
+  EXPECT_EQ(Clock::Scale(), 0);
+  EXPECT_EQ(room.Heard("ToysRoom/ToysRoom_ToyBoxWin"), 1);
+
+  float restAngle = 360;
+  ASSERT_NO_FATAL_FAILURE(TakeThePrize(room, &restAngle));
+  // The wheel came to rest with the prize at the pointer.
+  EXPECT_LE(std::abs(restAngle), 5.5f);
+  EXPECT_EQ(Clock::Scale(), 1);
+  EXPECT_FALSE(Room().script_TouchableObjectController->IsWait());
+
+  room.Wait(1);
+  std::vector<ToysRoom_ToyGeneral*> made = Prizes();
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_EQ(made.front()->toyType, prize->toyType);
+  EXPECT_TRUE(prize->IsOpen());
+  EXPECT_EQ(Slots().List_BoxStar().size(), 2u);
+  EXPECT_EQ(room.UnexpectedFaults(), std::vector<std::string>());
+}
+
+TEST(ToysRoom, TheBackKeyLeavesTheGiftOpenSoTheRoomIsNeverLeftWaiting) {
+  Driver room("ToysRoom");
+  Enter(room);
+  FillTheBox(room);
+  room.Wait(1);
+  room.Press(Key::Escape);
+  room.Press(Key::Menu);
+  room.Wait(1);
+  EXPECT_TRUE(Gift().node().IsActiveSelf());
+  ASSERT_NO_FATAL_FAILURE(TakeThePrize(room));
+  // The next box still takes a star.
+  room.Wait(1);
+  TapOn(room, StarButton().node());
+  room.Wait(0.2f);
+  EXPECT_EQ(Slots().GetEmptyStars(), 1);
+  EXPECT_FALSE(Room().script_TouchableObjectController->IsWait());
+}
+
+TEST(ToysRoom, ATrainComesForTheToyJustWonAndLeavesOnceItIsOnItsShelf) {
+  Driver room("ToysRoom");
+  Enter(room);
+  FillTheBox(room);
+  ASSERT_NO_FATAL_FAILURE(TakeThePrize(room));
+  ASSERT_TRUE(room.WaitUntil([] { return bool(ToysRoom_Transport_Main::instance); }, 1));
+
+  // The child carries the toy home to its shelf; the empty train then leaves.
+  ToysRoom_Toy& toy = *World::FindAll<ToysRoom_Toy>().front();
+  ToysRoom_CabinetScrollController& scroll = *ToysRoom_CabinetScrollController::instance;
+  ToysRoom_CabinetScrollItem* shelf = nullptr;
+  for (const auto& item : scroll.List_CabinetScrollItem()) {
+    if (item->CabinetItemStruct()->toyType == toy.toyType) shelf = item.get();
+  }
+  ASSERT_NE(shelf, nullptr);
+  room.Wait(1);
+  const Vec3 home = shelf->script_CabinetScrollItemToyController->_transform->Position();
+  room.Drag(Stage::ToView(toy.node().Position() + Vec3(0, 60, 0)),
+            Stage::ToView(home + Vec3(0, 60, 0)), 0.6f);
+  room.Wait(0.5f);
+  EXPECT_EQ(shelf->script_CabinetScrollItemToyController->CollectToy(), &toy);
+  EXPECT_TRUE(room.WaitUntil([] { return !ToysRoom_Transport_Main::instance; }, 20));
+  EXPECT_EQ(room.UnexpectedFaults(), std::vector<std::string>());
+}
+
+TEST(ToysRoom, BackAndPlayLeaveThroughTheLoadingScreenOnlyAfterTheOpeningFade) {
+  for (const bool isBack : {true, false}) {
+    Driver room("ToysRoom");
+    *Loading_General::loadingScene = GAME_LIST::Level_03;
+    ToysRoom_Buttons& back =
+        *Room().script_ButtonsController->GetButtonByType(ToysRoom_Buttons::BUTTON_TYPE::back);
+    room.Wait(0.3f);
+    TapOn(room, back.node());
+    EXPECT_EQ(*Loading_General::loadingScene, GAME_LIST::Level_03);
+    room.Wait(1);
+    if (isBack) {
+      TapOn(room, back.node());
+    } else {
+      // The play button waits above the view until a box has been filled.
+      FillTheBox(room);
+      ASSERT_NO_FATAL_FAILURE(TakeThePrize(room));
+      room.Wait(1.5f);
+      TapOn(room,
+            Room()
+                .script_ButtonsController->GetButtonByType(ToysRoom_Buttons::BUTTON_TYPE::play)
+                ->node());
+    }
+    ASSERT_TRUE(room.WaitUntil([] { return Scenes::ActiveName() == "Loading"; }, 5));
+    EXPECT_EQ(*Loading_General::loadingScene, isBack ? GAME_LIST::SelectGame : GAME_LIST::Level_03);
+  }
+}
+
+TEST(ToysRoom, SceneDataThatWouldHangOrCrashTheRoomIsRefusedNamingTheField) {
+  struct Case {
+    std::string pattern, to, named;
+  };
+  const Case cases[] = {
+      {R"("toyCategory": "candy")", R"("toyCategory": "not_use")", "no candy record"},
+      {R"("toyCategory": "toy")", R"("toyCategory": "not_use")", "no toy record"},
+      {R"("startRotationCurve": \[[\s\S]*?\]\s*\])", R"("startRotationCurve": [[0, 0.5], [1, 1]])",
+       "startRotationCurve"},
+      {R"("list_Ico": \[[\s\S]*?\])", R"("list_Ico": ["Turning/Ico0"])", "list_Ico"},
+      {R"("list_FadeSprite": \[[\s\S]*?\])", R"("list_FadeSprite": [])", "list_FadeSprite"},
+      {R"("modeType": "idle")", R"("modeType": "win")", "no idle record"},
+  };
+  for (const Case& each : cases) {
+    Driver room("");
+    ASSERT_NO_FATAL_FAILURE(OpenChangedRoom(room, each.pattern, each.to));
+    room.Wait(0.2f);
+    const std::vector<std::string> faults = room.Faults();
+    const bool named = std::ranges::any_of(faults, [&](const std::string& fault) {
+      return fault.find(each.named) != std::string::npos;
+    });
+    EXPECT_TRUE(named) << each.named << ": " << fmt::format("{}", fmt::join(faults, "; "));
+  }
+}
+
+TEST(ToysRoom, ARecordThatIsNotInUseIsSteppedOverSoEveryShelfHasNeighbours) {
+  Driver room("");
+  // The first record, the alien's, is set aside.
+  ASSERT_NO_FATAL_FAILURE(
+      OpenChangedRoom(room, R"("toyCategory": "toy")", R"("toyCategory": "not_use")", true));
+  room.Wait(1);
+  for (const auto& shelf : ToysRoom_CabinetScrollController::instance->List_CabinetScrollItem()) {
+    EXPECT_NE(shelf->CabinetItemStruct()->toyType, TOY_TYPE::Alien);
+    EXPECT_NE(shelf->PrevScrollItem(), nullptr);
+    EXPECT_NE(shelf->NextScrollItem(), nullptr);
+  }
+  // Scrolling the whole ring round brings no stranger into the column.
+  room.Drag({300, -200}, {300, 300}, 0.5f);
+  room.Drag({300, -200}, {300, 300}, 0.5f);
+  room.Wait(1);
+  EXPECT_EQ(room.UnexpectedFaults(), std::vector<std::string>());
+}
+
+}  // namespace
+}  // namespace orlo::toysroom_test
