@@ -35,6 +35,13 @@ inline ToysRoom_BoxStarController& Slots() {
   return *Room().script_BoxController->script_BoxStarController;
 }
 
+inline ToysRoom_CabinetScrollItem* ShelfOf(const ToysRoom_Toy& toy) {
+  for (const auto& shelf : ToysRoom_CabinetScrollController::instance->List_CabinetScrollItem()) {
+    if (shelf->CabinetItemStruct()->toyType == toy.toyType) return shelf.get();
+  }
+  return nullptr;
+}
+
 /// Taps the middle of an object, as a child would.
 inline void TapOn(Driver& room, const Node& object) {
   const std::optional<Vec2> at = Player::PointOn(object);
