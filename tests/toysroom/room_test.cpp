@@ -88,6 +88,55 @@ TEST(ToysRoom, ATrainComesForTheToyJustWonAndLeavesOnceItIsOnItsShelf) {
   EXPECT_EQ(room.UnexpectedFaults(), std::vector<std::string>());
 }
 
+TEST(ToysRoom, AToyTakenOffItsShelfWhileItGlidesHomeStaysWithTheFinger) {
+  Driver room("ToysRoom");
+  Enter(room);
+  FillTheBox(room);
+  ASSERT_NO_FATAL_FAILURE(TakeThePrize(room));
+  room.Wait(1);
+  ToysRoom_Toy& toy = *World::FindAll<ToysRoom_Toy>().front();
+  ToysRoom_CabinetScrollItem_ToyController& slot =
+      *ShelfOf(toy)->script_CabinetScrollItemToyController;
+  const Vec3 grip(0, 60, 0);
+  // Dropped near the edge of the slot's reach, the toy glides home in 0.14 s.
+  const Vec3 near = slot._transform->Position() + Vec3(-140, 0, 0);
+  room.Drag(Stage::ToView(toy.node().Position() + grip), Stage::ToView(near + grip), 0.5f);
+  ASSERT_EQ(slot.CollectToy(), &toy);
+  // Caught again at once and pulled away, then held still.
+  const Vec2 caught = Stage::ToView(toy.node().Position() + grip);
+  room.Down(caught);
+  for (int step = 1; step <= 6; ++step) room.Move(caught + Vec2(-12.0f * step, 0));
+  room.Wait(0.4f);
+  EXPECT_EQ(slot.CollectToy(), nullptr);
+  EXPECT_EQ(toy.node().Parent(), nullptr);
+  EXPECT_NEAR(Stage::ToView(toy.node().Position() + grip).x, caught.x - 72, 12);
+  room.Up();
+  room.Wait(1);
+  EXPECT_EQ(room.UnexpectedFaults(), std::vector<std::string>());
+}
+
+TEST(ToysRoom, AGlideHomeEndsWhenTheToyIsTakenOffMidway) {
+  Driver room("ToysRoom");
+  Enter(room);
+  FillTheBox(room);
+  ASSERT_NO_FATAL_FAILURE(TakeThePrize(room));
+  room.Wait(1);
+  ToysRoom_Toy& toy = *World::FindAll<ToysRoom_Toy>().front();
+  ToysRoom_CabinetScrollItem_ToyController& slot =
+      *ShelfOf(toy)->script_CabinetScrollItemToyController;
+  toy.node().SetPosition(slot._transform->Position() + Vec3(-140, 0, 0));
+  ASSERT_TRUE(ToysRoom_CabinetScrollController::instance->AddToy(toy));
+  room.Tick();
+  // A drag step that a finger would make, with no touch-down before it to stop the glide.
+  const Vec3 away = toy.node().Position() + Vec3(-80, 0, 0);
+  WatchRecord record = Room().script_TouchableObjectController->GetWatchObject(toy.node());
+  toy.node().SetPosition(toy.OnMovePos(away, *record));
+  room.Wait(0.4f);
+  EXPECT_EQ(slot.CollectToy(), nullptr);
+  EXPECT_NEAR(toy.node().Position().x, away.x, 1);
+  EXPECT_EQ(room.UnexpectedFaults(), std::vector<std::string>());
+}
+
 TEST(ToysRoom, BackAndPlayLeaveThroughTheLoadingScreenOnlyAfterTheOpeningFade) {
   for (const bool isBack : {true, false}) {
     Driver room("ToysRoom");
