@@ -88,6 +88,62 @@ TEST(ToysRoom, ATrainComesForTheToyJustWonAndLeavesOnceItIsOnItsShelf) {
   EXPECT_EQ(room.UnexpectedFaults(), std::vector<std::string>());
 }
 
+TEST(ToysRoom, ACandyWonWhileAnEmptyTrainWaitsToLeaveDoesNotKeepItWaiting) {
+  Driver room("ToysRoom");
+  Enter(room);
+  FillTheBox(room);
+  ASSERT_NO_FATAL_FAILURE(TakeThePrize(room));
+  // Every toy is won now: the next prize is a candy.
+  for (ToysRoom_CabinetItem_Struct* toy :
+       ToysRoom_CabinetScrollController::instance->GetCloseToys(TOY_CATEGORY::toy)) {
+    toy->SetIsOpen(true);
+  }
+  Room().InitOpenToy();
+  ASSERT_EQ(Room().CurrentOpenToy()->toyCategory, TOY_CATEGORY::candy);
+  ASSERT_TRUE(room.WaitUntil([] { return bool(ToysRoom_Transport_Main::instance); }, 1));
+
+  // The toy goes home while the train still drives in; the last star is sent as its door opens, so
+  // the gift opens while the empty train waits to leave.
+  ToysRoom_Toy& toy = *World::FindAll<ToysRoom_Toy>().front();
+  const Vec3 grip(0, 60, 0);
+  const Vec3 home = ShelfOf(toy)->script_CabinetScrollItemToyController->_transform->Position();
+  room.Drag(Stage::ToView(toy.node().Position() + grip), Stage::ToView(home + grip), 0.4f);
+  ASSERT_NE(ShelfOf(toy)->script_CabinetScrollItemToyController->CollectToy(), nullptr);
+  TapOn(room, StarButton().node());
+  auto* train =
+      dynamic_cast<ToysRoom_Transport_Main_Train*>(ToysRoom_Transport_Main::instance.get());
+  ASSERT_NE(train, nullptr);
+  auto& door = *dynamic_cast<ToysRoom_Transport_Animation_Train&>(*train->script_TransportAnimation)
+                    .script_Door;
+  ASSERT_TRUE(room.WaitUntil(
+      [&] { return door.DoorState() == ToysRoom_Transport_Train_Door::DOOR_STATE::open_prcess; },
+      20));
+  TapOn(room, StarButton().node());
+  ASSERT_TRUE(room.WaitUntil([] { return Clock::Scale() == 0; }, 5));
+  ASSERT_TRUE(ToysRoom_Transport_Main::instance);
+  ASSERT_NO_FATAL_FAILURE(TakeThePrize(room));
+  room.Wait(0.5f);
+  EXPECT_FALSE(World::FindAll<ToysRoom_Candy>().empty());
+  EXPECT_TRUE(room.WaitUntil([] { return !ToysRoom_Transport_Main::instance; }, 15));
+}
+
+TEST(ToysRoom, StarsWonInLevelsFlyInOneByOneAndTheButtonWaitsForTheLast) {
+  Driver room("");
+  *GamesConfig::ToysRoomStarsCollectCount = 3;
+  room.Open("ToysRoom");
+  room.Wait(0.65f);
+  // The balance rises at once; the label catches up a star an arrival.
+  EXPECT_EQ(*GamesConfig::ToysRoomStarsCount, 6);
+  EXPECT_EQ(*GamesConfig::ToysRoomStarsCollectCount, 0);
+  EXPECT_EQ(World::FindAll<ToysRoom_StarCollect>().size(), 3u);
+  EXPECT_FALSE(Player::PointOn(StarButton().node()));
+  ASSERT_TRUE(room.WaitUntil([] { return StarButton().StarsCount() == 6; }, 5));
+  EXPECT_TRUE(World::FindAll<ToysRoom_StarCollect>().empty());
+  EXPECT_TRUE(room.WaitUntil([] { return Player::PointOn(StarButton().node()).has_value(); }, 1));
+  EXPECT_EQ(room.Heard("ToysRoom/ToysRoom_StarAdd"), 3);
+  EXPECT_EQ(room.UnexpectedFaults(), std::vector<std::string>());
+}
+
 TEST(ToysRoom, AToyTakenOffItsShelfWhileItGlidesHomeStaysWithTheFinger) {
   Driver room("ToysRoom");
   Enter(room);
