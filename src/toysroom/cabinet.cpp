@@ -10,6 +10,7 @@
 #include "engine/base/random.h"
 #include "engine/render/camera.h"
 #include "engine/scene/describe.h"
+#include "engine/scene/scenes.h"
 #include "levels/common/effect_lifetime.h"
 #include "levels/common/games_config.h"
 #include "media/pictures/sprite_render_controllier.h"
@@ -56,6 +57,11 @@ void ToysRoom_CabinetItem_Struct::Describe(TypeBuilder<ToysRoom_CabinetItem_Stru
       .Field("shadowSpriteName", &Self::shadowSpriteName)
       .Field("whellSpriteName", &Self::whellSpriteName)
       .Field("prefab_Toy", &Self::prefab_Toy);
+}
+
+void RefuseSceneData(std::string_view component, std::string_view field, std::string_view problem) {
+  throw ContentError(
+      fmt::format("Scenes/{}.json: {}.{}: {}", Scenes::ActiveName(), component, field, problem));
 }
 
 void ToysRoom_CabinetItem_Struct::Init() { isOpen = GamesConfig::GetToysRoomToyOpen(toyType); }
@@ -350,16 +356,16 @@ void ToysRoom_CabinetScrollController::OnCreate() {
     });
   };
   if (!has(TOY_CATEGORY::toy)) {
-    throw ContentError("ToysRoom_CabinetScrollController.list_CabinetItemStruct: no toy record");
+    RefuseSceneData("ToysRoom_CabinetScrollController", "list_CabinetItemStruct", "no toy record");
   }
   if (!has(TOY_CATEGORY::candy)) {
-    throw ContentError("ToysRoom_CabinetScrollController.list_CabinetItemStruct: no candy record");
+    RefuseSceneData("ToysRoom_CabinetScrollController", "list_CabinetItemStruct",
+                    "no candy record");
   }
   if (!prefab_CabinetScrollItem ||
       prefab_CabinetScrollItem->script_objectSizeGetter->ObjectRect().height <= 0) {
-    throw ContentError(
-        "ToysRoom_CabinetScrollController.prefab_CabinetScrollItem: a shelf needs a height above "
-        "0");
+    RefuseSceneData("ToysRoom_CabinetScrollController", "prefab_CabinetScrollItem",
+                    "a shelf needs a height above 0");
   }
   instance = this;
   for (ToysRoom_CabinetItem_Struct& record : list_CabinetItemStruct) record.Init();

@@ -62,6 +62,11 @@ inline const std::vector<Enumerator<CACE_TYPE>>& Enumerators<CACE_TYPE>() {
   return all;
 }
 
+/// Refuses scene data that would hang or crash the room: the error names the scene's file, the
+/// component and its field.
+[[noreturn]] void RefuseSceneData(std::string_view component, std::string_view field,
+                                  std::string_view problem);
+
 /// The base of what a won prize becomes in the room: a toy to carry or a candy to eat.
 class ToysRoom_ToyGeneral : public GamesTouchableObject {
  public:

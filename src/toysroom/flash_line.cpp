@@ -4,6 +4,7 @@
 #include "engine/base/data.h"
 #include "engine/base/random.h"
 #include "engine/scene/describe.h"
+#include "toysroom/cabinet_item.h"
 
 namespace orlo {
 namespace {
@@ -84,7 +85,7 @@ void ToysRoom_FlashLine_Controller::Describe(TypeBuilder<ToysRoom_FlashLine_Cont
 
 void ToysRoom_FlashLine_Controller::OnCreate() {
   if (!GetModeStruct(MODE_TYPE::idle)) {
-    throw ContentError("ToysRoom_FlashLine_Controller.list_ModeStruct: no idle record");
+    RefuseSceneData("ToysRoom_FlashLine_Controller", "list_ModeStruct", "no idle record");
   }
 }
 

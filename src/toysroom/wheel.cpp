@@ -12,6 +12,7 @@
 #include "media/audio_controller.h"
 #include "media/pictures/sprite_render_controllier.h"
 #include "toysroom/cabinet.h"
+#include "toysroom/cabinet_item.h"
 #include "toysroom/general.h"
 #include "toysroom/toys.h"
 
@@ -93,7 +94,7 @@ void ToysRoom_FortuneWhell_WinIco::Describe(TypeBuilder<ToysRoom_FortuneWhell_Wi
 
 void ToysRoom_FortuneWhell_WinIco::OnCreate() {
   if (list_FadeSprite.empty() || !list_FadeSprite.front()) {
-    throw ContentError("ToysRoom_FortuneWhell_WinIco.list_FadeSprite: the glow needs a sprite");
+    RefuseSceneData("ToysRoom_FortuneWhell_WinIco", "list_FadeSprite", "the glow needs a sprite");
   }
 }
 
@@ -195,11 +196,11 @@ void ToysRoom_FortuneWhellController::Describe(TypeBuilder<ToysRoom_FortuneWhell
 
 void ToysRoom_FortuneWhellController::OnCreate() {
   if (list_Ico.size() != kSectors) {
-    throw ContentError("ToysRoom_FortuneWhellController.list_Ico: the wheel needs eight icons");
+    RefuseSceneData("ToysRoom_FortuneWhellController", "list_Ico", "the wheel needs eight icons");
   }
   if (startRotationCurve.IsEmpty() || startRotationCurve.Evaluate(0) != 0) {
-    throw ContentError(
-        "ToysRoom_FortuneWhellController.startRotationCurve: the curve must start at 0");
+    RefuseSceneData("ToysRoom_FortuneWhellController", "startRotationCurve",
+                    "the curve must start at 0");
   }
 }
 

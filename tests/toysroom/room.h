@@ -81,18 +81,24 @@ inline void TakeThePrize(Driver& room, float* restAngle = nullptr) {
   ASSERT_TRUE(room.WaitUntil([] { return !Gift().node().IsActiveSelf(); }, 5));
 }
 
-/// The real room's scene with what matches a pattern replaced, under its own name.
+/// Adds a changed copy of one of the game's content files, which then stands in its place.
+inline void ChangeResource(Driver& room, const std::string& file, const std::string& pattern,
+                           const std::string& to, bool isFirstOnly = false) {
+  std::ifstream in(ProgramFolder() / "content" / file);
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string original = text.str();
+  const std::string changed = std::regex_replace(
+      original, std::regex(pattern), to,
+      isFirstOnly ? std::regex_constants::format_first_only : std::regex_constants::format_default);
+  ASSERT_NE(changed, original) << pattern;
+  room.AddResource(file, changed);
+}
+
+/// The real room's scene with what matches a pattern replaced.
 inline void OpenChangedRoom(Driver& room, const std::string& pattern, const std::string& to,
                             bool isFirstOnly = false) {
-  std::ifstream file(ProgramFolder() / "content" / "Scenes" / "ToysRoom.json");
-  std::stringstream text;
-  text << file.rdbuf();
-  const std::string scene = text.str();
-  const std::string changed = std::regex_replace(
-      scene, std::regex(pattern), to,
-      isFirstOnly ? std::regex_constants::format_first_only : std::regex_constants::format_default);
-  ASSERT_NE(changed, scene) << pattern;
-  room.AddResource("Scenes/ToysRoom.json", changed);
+  ASSERT_NO_FATAL_FAILURE(ChangeResource(room, "Scenes/ToysRoom.json", pattern, to, isFirstOnly));
   room.Open("ToysRoom");
 }
 

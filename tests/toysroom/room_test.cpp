@@ -232,6 +232,7 @@ TEST(ToysRoom, SceneDataThatWouldHangOrCrashTheRoomIsRefusedNamingTheField) {
       {R"("list_Ico": \[[\s\S]*?\])", R"("list_Ico": ["Turning/Ico0"])", "list_Ico"},
       {R"("list_FadeSprite": \[[\s\S]*?\])", R"("list_FadeSprite": [])", "list_FadeSprite"},
       {R"("modeType": "idle")", R"("modeType": "win")", "no idle record"},
+
   };
   for (const Case& each : cases) {
     Driver room("");
@@ -239,10 +240,26 @@ TEST(ToysRoom, SceneDataThatWouldHangOrCrashTheRoomIsRefusedNamingTheField) {
     room.Wait(0.2f);
     const std::vector<std::string> faults = room.Faults();
     const bool named = std::ranges::any_of(faults, [&](const std::string& fault) {
-      return fault.find(each.named) != std::string::npos;
+      return fault.find("Scenes/ToysRoom.json") != std::string::npos &&
+             fault.find(each.named) != std::string::npos;
     });
     EXPECT_TRUE(named) << each.named << ": " << fmt::format("{}", fmt::join(faults, "; "));
   }
+}
+
+TEST(ToysRoom, AShelfOfNoHeightIsRefusedTooForTheColumnWouldNeverFillTheWindow) {
+  Driver room("");
+  ASSERT_NO_FATAL_FAILURE(ChangeResource(room, "Templates/ToysRoom_Shelf.json",
+                                         R"("spritesRenderArray": \[[\s\S]*?\])",
+                                         R"("spritesRenderArray": [])"));
+  room.Open("ToysRoom");
+  room.Wait(0.2f);
+  const std::vector<std::string> faults = room.Faults();
+  EXPECT_TRUE(std::ranges::any_of(faults, [](const std::string& fault) {
+    return fault.find(
+               "Scenes/ToysRoom.json: ToysRoom_CabinetScrollController.prefab_CabinetScrollItem") !=
+           std::string::npos;
+  }));
 }
 
 TEST(ToysRoom, ARecordThatIsNotInUseIsSteppedOverSoEveryShelfHasNeighbours) {
