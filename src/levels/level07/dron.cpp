@@ -266,10 +266,16 @@ void Level_07_Dron::Describe(TypeBuilder<Level_07_Dron>& type) {
 void Level_07_Dron::Create(Level_07_StartPoint& pointStruct, int answer, bool) {
   Level_07_ObjectMain::Create(pointStruct, answer, true);
   textMesh_FontNumber->text = std::to_string(answer);
+  // A drone can be pressed before its fly-in has begun, and then dragged into view.
+  ShowRealPictures();
 }
 
 void Level_07_Dron::OnMoveToStartPosStart() {
   script_DronAnimation->SetAnimation(ANIMATION_TYPE::move);
+  ShowRealPictures();
+}
+
+void Level_07_Dron::ShowRealPictures() {
   for (const Ref<Renderer>& part : list_MeshRenderParts) {
     SpriteTexturesController::ChangeSkeletonMeshRenderer(part);
   }

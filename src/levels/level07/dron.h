@@ -117,6 +117,8 @@ class Level_07_Dron : public Level_07_ObjectMain {
   void OnDronCatcherLeaveComplete();
 
   Level_07_AsteroidExercise* NearestAsteroid() const { return nearestAsteroid.get(); }
+  /// Swaps the placeholders of `list_MeshRenderParts` for the loaded atlas.
+  void ShowRealPictures();
 
   actionDron OnDronLeaveComplete;
   Ref<Level_07_DronCatcher> script_DronCatcher;
