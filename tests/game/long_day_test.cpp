@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "levels/common/games_config.h"
 #include "players/player.h"
 #include "shell/level_select/game_button.h"
 
@@ -52,20 +54,30 @@ void TapFirst(Driver& game, std::string_view className) {
   FAIL() << "no " << className << " in " << Scenes::ActiveName();
 }
 
-/// Scrolls the level select back until level 1's button is in view, and taps it.
-void TapTheFirstLevel(Driver& game) {
+/// Scrolls the level select until that level's button is in view, and taps it.
+void TapLevel(Driver& game, GAME_LIST wanted) {
   for (int swipe = 0; swipe < 10; ++swipe) {
+    int furthest = -1;
     for (LevelSelect_GameButton* button : Player::Touchables<LevelSelect_GameButton>()) {
-      if (button->SelfGameType() != GAME_LIST::Level_01) continue;
+      furthest = std::max(furthest, static_cast<int>(button->SelfGameType()));
+      if (button->SelfGameType() != wanted) continue;
       if (const auto at = Player::PointOn(button->node())) {
         game.Tap(Stage::ToView({*at, 0}));
         return;
       }
     }
-    game.Drag({-300, 0}, {300, 0});
+    const bool isFurther = static_cast<int>(wanted) > furthest;
+    game.Drag({isFurther ? 300.0f : -300.0f, 0}, {isFurther ? -300.0f : 300.0f, 0});
     game.Wait(1);
   }
-  FAIL() << "level 1 cannot be reached in the level select";
+  FAIL() << GamesConfig::GetStringByGameList(wanted) << " cannot be reached in the level select";
+}
+
+GAME_LIST LevelNamed(const std::string& scene) {
+  for (int number = 0; IsLevel(GAME_LIST{number}); ++number) {
+    if (GamesConfig::GetStringByGameList(GAME_LIST{number}) == scene) return GAME_LIST{number};
+  }
+  return GAME_LIST::NONE;
 }
 
 bool ArrivesIn(Driver& game, std::string_view scene) {
@@ -85,10 +97,18 @@ TEST(LongDay, RoundAfterRoundTheGameHoldsNoMoreThanAtFirst) {
   std::vector<Holdings> measured;
   for (int round = 0; round < rounds; ++round) {
     SCOPED_TRACE(round);
-    if (round > 0) TapTheFirstLevel(game);
-    for (const std::string& level : Driver::Levels()) {
-      ASSERT_TRUE(ArrivesIn(game, level));
-      ASSERT_TRUE(Player::Solve(game, 600)) << level;
+    if (round > 0) TapLevel(game, GAME_LIST::Level_01);
+    const std::vector<std::string> levels = Driver::Levels();
+    for (std::size_t index = 0; index < levels.size(); ++index) {
+      // A level that the build lacks sends the player back to the level select.
+      if (index > 0 && LevelNamed(levels[index]) !=
+                           GAME_LIST{static_cast<int>(LevelNamed(levels[index - 1])) + 1}) {
+        ASSERT_TRUE(ArrivesIn(game, "LevelSelect"));
+        game.Wait(3);
+        TapLevel(game, LevelNamed(levels[index]));
+      }
+      ASSERT_TRUE(ArrivesIn(game, levels[index]));
+      ASSERT_TRUE(Player::Solve(game, 600)) << levels[index];
     }
     ASSERT_TRUE(ArrivesIn(game, "LevelSelect"));
     game.Wait(10);  // for the celebration's sounds to end
