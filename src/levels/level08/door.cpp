@@ -38,10 +38,11 @@ void Level_08_DoorLED::SetLEDRed() {
 
 void Level_08_DoorLED::SetLEDNext() {
   const int next = num + 1;
-  if (next >= static_cast<int>(list_spriteLED.size())) return;
-  spriteHide = list_spriteLED[num];
-  spriteShow = list_spriteLED[next];
-  num = next;
+  // Past the last colour the light stays as it is, and the step still completes.
+  const bool hasNext = next < static_cast<int>(list_spriteLED.size());
+  spriteHide = hasNext ? list_spriteLED[num] : nullptr;
+  spriteShow = hasNext ? list_spriteLED[next] : nullptr;
+  if (hasNext) num = next;
   Tween::Value(node(), 1.0f, 0.0f)
       .Delay(kLedDelay)
       .Time(kLedSeconds)

@@ -26,7 +26,8 @@ class Level_08_DoorLED : public Component {
   int num = 0;
 
   void SetLEDRed();
-  /// Cross-fades to the next colour a second from now, over a second. With no next colour it stays.
+  /// Cross-fades to the next colour a second from now, over a second. Past the last colour the
+  /// light stays, and the step completes all the same.
   void SetLEDNext();
 
  private:

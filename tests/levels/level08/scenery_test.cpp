@@ -131,6 +131,12 @@ TEST(Level08Scenery, TheExitLightStepsToYellowThenGreenTwoSecondsAfterEachAsk) {
     EXPECT_EQ(alphas(), lit);
   }
   EXPECT_EQ(light.num, 2);
+
+  // A room with more tasks than colours stays green, and does not wait for good.
+  light.SetLEDNext();
+  game.Wait(2.05f);
+  EXPECT_EQ(completions, 3);
+  EXPECT_EQ(alphas(), (std::vector<float>{0, 0, 1}));
 }
 
 TEST(Level08Scenery, TheArrowsLightOneAfterAnotherAndAnOpenDoorAnswersAtOnce) {
