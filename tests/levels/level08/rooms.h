@@ -41,11 +41,15 @@ class Rooms : public Driver {
 
   /// The frog that the song wants next, or one that it does not.
   static Level_08_Frog& Right() { return Frog(Frogs().list_Task[Frogs().list_Answer.size()]); }
+  /// An idle one where there is one: a tap waits for the frog to finish.
   static Level_08_Frog& Wrong() {
+    Level_08_Frog* wrong = nullptr;
     for (const Ref<Level_08_Frog>& frog : Frogs().list_Frogs) {
-      if (frog.get() != &Right() && !frog->IsBusy()) return *frog;
+      if (frog.get() == &Right()) continue;
+      if (!wrong || (wrong->IsBusy() && !frog->IsBusy())) wrong = frog.get();
     }
-    throw std::logic_error("no idle wrong frog");
+    if (!wrong) throw std::logic_error("no wrong frog");
+    return *wrong;
   }
 
   /// When a clip with that in its path last began since launch, or -1.
