@@ -144,6 +144,8 @@ TEST(Render, ASceneThatDrawsOnALayerItDoesNotListIsRefused) {
        "Copy draws on the sorting layer \"Glow\""},
       {R"("sortingLayers": [{"name": "Glow", "order": 1}, {"name": "Glow", "order": 2}], "nodes": [])",
        "listed twice"},
+      {R"("sortingLayers": [{"name": "Default", "order": 1}, {"name": "Default", "order": 2}], "nodes": [])",
+       "listed twice"},
   };
   for (const auto& [scene, error] : cases) {
     Stage stage;
@@ -184,6 +186,11 @@ TEST(Render, APolylineRunsThroughItsPointsAtItsWidthWithWeldedCornersAndItsPictu
   bent.SetColor8({255, 255, 0, 0});
   EXPECT_EQ(bent.Color8(), (Rgba8{255, 255, 0, 0}));
   EXPECT_TRUE(IsAbout(Stage::ColorAt(stage.Shot(), {-150, -100}), kBlack));
+  // More points than 16-bit vertex numbers could reach in one piece.
+  auto& striped = stage.Get<Polyline>("Striped");
+  striped.points.clear();
+  for (int i = 0; i <= 20000; ++i) striped.points.emplace_back(-400 + i * 0.04f, 300, 0);
+  ExpectColors(stage.Shot(), std::vector<Seen>{{{-390, 290}, {0, 0, 1}}, {{390, 290}, {0, 0, 1}}});
   bent.SetColor8({255, 255, 0, 255});
   bent.points.back() = {300, -100, 0};
   shot = stage.Shot();
@@ -294,6 +301,7 @@ TEST(Render, AMeshGivenForATickIsDrawnAtItsDepthOnItsLayerShowingOnlyItsNearSide
   SubmittedMeshes::Submit(box, place({200, 0, 5}), nullptr, 0, {1, 0, 0, 1});
   SubmittedMeshes::Submit(box, place({0, 200, 0}), nullptr, 0, {1, 0, 0, 1});
   SubmittedMeshes::Submit(box, place({0, -200, 0}), nullptr, 5, {1, 0, 0, 1});
+  SubmittedMeshes::Submit(box, place({0, -200, 0}), nullptr, 33, {1, 0, 0, 1});
   stage.Get<Camera>("Camera").cullingMask = ~(1 << 5);
 
   const Seen seen[] = {{{-200, 0}, {0.5f, 0, 0.5f}},
@@ -346,6 +354,12 @@ TEST(Render, LineDrawersQueueTheirLinesInEachDrawnFrameOverAllThatTheCameraDrew)
   EXPECT_EQ(seen.calls, 2);
   EXPECT_EQ(stage.Get<Scribble>("Off").calls, 0);
   EXPECT_EQ(stage.Get<Scribble>("Unseen").calls, 0);
+
+  stage["Seen"].SetActive(false);
+  stage.Get<Scribble>("Off").SetEnabled(true);
+  stage.Shot();
+  EXPECT_EQ(seen.calls, 2);
+  EXPECT_EQ(stage.Get<Scribble>("Off").calls, 1);
 }
 
 float WidthOf(const std::string& text) { return TextLayout({.text = text}).Bounds().width; }

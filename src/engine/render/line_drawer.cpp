@@ -7,7 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
 #include "engine/render/polyline.h"
-#include "engine/scene/world.h"
+#include "engine/scene/node.h"
 
 namespace orlo {
 namespace {
@@ -18,6 +18,7 @@ struct QueuedLine {
 };
 
 RunLong<std::vector<QueuedLine>> queued;
+RunLong<std::vector<Ref<LineDrawer>>> enabled;  // So that a frame without one costs nothing.
 
 const Camera* FirstCameraOf(int layer) {
   for (const Camera* camera : Camera::All()) {
@@ -34,9 +35,17 @@ void LineDrawer::Curve(std::span<const Vec2> points, Color color) {
   queued->push_back({{points.begin(), points.end()}, color});
 }
 
+void LineDrawer::OnEnable() { enabled->push_back(this); }
+
+void LineDrawer::OnDisable() {
+  std::erase_if(*enabled, [this](const Ref<LineDrawer>& each) { return !each || each == *this; });
+}
+
 void LineDrawer::DrawAll() {
-  for (LineDrawer* drawer : World::FindAll<LineDrawer>()) {
-    const Camera* camera = drawer->IsEnabled() ? FirstCameraOf(drawer->node().layer) : nullptr;
+  std::erase_if(*enabled, [](const Ref<LineDrawer>& each) { return !each; });
+  for (const Ref<LineDrawer>& each : std::vector(*enabled)) {
+    LineDrawer* drawer = each.get();
+    const Camera* camera = drawer ? FirstCameraOf(drawer->node().layer) : nullptr;
     if (!camera) continue;
     queued->clear();
     Guarded(*drawer, [&] { drawer->OnDrawLines(); });

@@ -9,7 +9,8 @@ namespace orlo {
 
 /// The base of components that draw plain lines one screen pixel wide over the picture, in world
 /// units, after the cameras have drawn: in every frame that is drawn, each active and enabled one
-/// is called on to queue them, and the first camera that draws its node's layer shows them.
+/// is called on to queue them, in the order in which they were switched on, and the first camera
+/// that draws its node's layer shows them.
 ///
 ///     void Scribble::OnDrawLines() { Line({0, 0}, {100, 50}, kWhite); }
 class LineDrawer : public Component {
@@ -24,6 +25,10 @@ class LineDrawer : public Component {
 
   /// For the frame: lets every drawer queue its lines and draws them.
   static void DrawAll();
+
+  // A drawer that overrides these calls them too.
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace orlo

@@ -7,6 +7,8 @@
 namespace orlo {
 namespace {
 
+constexpr int kLayerCount = 32;
+
 RunLong<std::vector<SubmittedMeshes::Entry>> submitted;
 
 std::vector<Vertex> VerticesOf(const Mesh& mesh, const Mat4& toWorld, Color tint, Blend blend) {
@@ -57,7 +59,8 @@ void Mesh::RecalculateNormals() {
 
 void SubmittedMeshes::Submit(std::shared_ptr<const Mesh> mesh, const Mat4& matrix,
                              MaterialPtr material, int layer, Color color) {
-  if (mesh) submitted->push_back({std::move(mesh), matrix, std::move(material), layer, color});
+  if (!mesh || layer < 0 || layer >= kLayerCount) return;
+  submitted->push_back({std::move(mesh), matrix, std::move(material), layer, color});
 }
 
 void SubmittedMeshes::Clear() { submitted->clear(); }

@@ -39,7 +39,7 @@ struct Mesh {
 /// at the matrix's depth among the renderers of the default sorting layer and order, after those
 /// of the same depth. Only the faces that turn towards the camera are drawn, so a solid in a
 /// see-through colour is one layer thick. No node is made, and the material is not copied: the
-/// colour multiplies its own.
+/// colour multiplies its own. A layer outside 0 to 31 draws nothing.
 class SubmittedMeshes {
  public:
   static void Submit(std::shared_ptr<const Mesh> mesh, const Mat4& matrix, MaterialPtr material,

@@ -9,6 +9,8 @@ namespace {
 /// A mitre longer than this many half-widths is cut back, so that a sharp turn makes no spike.
 constexpr float kMostMitre = 3;
 constexpr std::uint16_t kQuadIndices[] = {0, 1, 2, 0, 2, 3};
+/// A long line goes in pieces, so that its vertices can be numbered in 16 bits.
+constexpr std::size_t kMostVertices = 4 * 4096;
 
 Vec2 LeftOf(Vec2 from, Vec2 to) {
   const Vec2 way = glm::normalize(to - from);
@@ -85,6 +87,11 @@ void Polyline::DrawStroke(Canvas& canvas, std::span<const Vec2> points, float wi
     vertices.push_back({way[i + 1] + end * half, uv.Max(), tint});
     vertices.push_back({way[i] + start * half, {uv.Min().x, uv.Max().y}, tint});
     for (const std::uint16_t index : kQuadIndices) indices.push_back(base + index);
+    if (vertices.size() >= kMostVertices) {
+      canvas.DrawTriangles(sprite.texture, vertices, indices);
+      vertices.clear();
+      indices.clear();
+    }
   }
   canvas.DrawTriangles(sprite.texture, vertices, indices);
 }

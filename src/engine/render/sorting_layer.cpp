@@ -48,16 +48,19 @@ std::shared_ptr<const SortingLayerTable> SortingLayerTable::ForScene(const Data&
                                                                      Node& tree) {
   auto table = std::make_shared<SortingLayerTable>();
   table->orders_ = {0};
+  std::vector<int> listed;
   const auto list = scene.Find("sortingLayers");
   for (const Data& entry : list ? list->Items() : std::vector<Data>()) {
     entry.AllowOnly({"name", "order"});
     const SortingLayer layer = SortingLayer::Named(entry["name"].AsString());
+    if (std::ranges::find(listed, layer.id_) != listed.end()) {
+      entry.Fail("this sorting layer is listed twice");
+    }
+    listed.push_back(layer.id_);
     if (table->orders_.size() <= static_cast<std::size_t>(layer.id_)) {
       table->orders_.resize(layer.id_ + 1, kUnlisted);
     }
-    int& order = table->orders_[layer.id_];
-    if (order != kUnlisted && layer.id_ != 0) entry.Fail("this sorting layer is listed twice");
-    order = entry["order"].AsInt();
+    table->orders_[layer.id_] = entry["order"].AsInt();
   }
 
   for (const Renderer* renderer : tree.GetAllBelow<Renderer>(Inactive::Include)) {
