@@ -146,7 +146,7 @@ TEST(Level06, EveryConstellationCanBeDrawnAndEachOfItsStarsHit) {
           << a->node().Path() << " is on no line";
       for (const Ref<Level_06_Star>& b : stars) {
         if (a != b) {
-          EXPECT_GT(glm::distance(at, Vec2(b->node().Position())), 60);
+          EXPECT_GT(glm::distance(at, Vec2(b->node().Position())), 100);
         }
       }
     }
