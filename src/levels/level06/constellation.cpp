@@ -275,6 +275,8 @@ void Level_06_ConstellationsController::OnLineTrayMove(Vec3 pos) {
   Level_06_Star* nearest = GetNearestStar(pos);
   if (!nearest || nearest == script_TrayLine->EndStar()) return;
   script_TrayLine->SetEndStar(nearest);
+  // A finger held down since the last round drags the rubber line over stars of which none is
+  // chosen yet.
   if (list_SelectStar.empty() || !CheckLineShow(*list_SelectStar.front(), *nearest, true)) return;
 
   list_SelectStar.front()->SetIsStarSelected(false);

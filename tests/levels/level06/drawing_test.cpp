@@ -47,10 +47,14 @@ TEST(Level06Drawing, ATapOnJoinedStarsDrawsTheirLineAndAnUnjoinedPairIsAMistake)
   game.TapStar(*a);
   game.TapStar(*b);
   EXPECT_EQ(Sky::Mistakes(), 2 + (Sky::LineOf(*stranger, *a) ? 0 : 1)) << "stranger-A, then A-B";
-  // A second tap on the chosen star checks no pair.
+  // A second tap on the chosen star checks no pair, and shows no second radar while the first
+  // still spreads.
   const int before = Sky::Mistakes();
+  const int radars = game.Heard("Level_06_Star_Select");
   game.TapStar(*b);
   EXPECT_EQ(Sky::Mistakes(), before);
+  EXPECT_EQ(game.Heard("Level_06_Star_Select"), radars);
+  EXPECT_TRUE(b->IsStarSelected());
 }
 
 TEST(Level06Drawing, ADragDrawsEachJoinedStarItReachesAtOnceAndCountsAnUnjoinedOneOnce) {
@@ -168,6 +172,30 @@ TEST(Level06Drawing, AfterTheLastLineAFingerThatMovesOnOverAStarCountsNoMistake)
   }
   game.Up();
   EXPECT_EQ(Sky::Mistakes(), mistakes);
+}
+
+TEST(Level06Drawing, AFingerHeldFromOneRoundsLastDragIntoTheNextMovesOverItsStarsHarmlessly) {
+  Sky game;
+  game.WaitForDrawing();
+  const Ref<Level_06_ConstellationsController> first = Sky::Level().currentConstellations;
+  const auto& lines = Sky::Lines();
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+    const auto& ends = lines[i]->List_ConnectStars();
+    game.Drag(Sky::At(*ends[0]), Sky::At(*ends[1]), 0.3f);
+    game.Wait(0.1f);
+  }
+  const auto& last = lines.back()->List_ConnectStars();
+  game.Down(Sky::At(*last[0]));
+  for (float step = 0; step <= 1; step += 0.1f) {
+    game.Move(glm::mix(Sky::At(*last[0]), Sky::At(*last[1]), step));
+  }
+  ASSERT_TRUE(game.WaitUntil([&] { return !first; }, 40));
+  game.WaitForDrawing();
+  // The finger has stayed down all along; now it wanders over the new stars.
+  for (const Ref<Level_06_Star>& star : Sky::Stars()) game.Move(Sky::At(*star));
+  game.Up();
+  EXPECT_EQ(Sky::Mistakes(), 0);
+  EXPECT_EQ(Sky::Drawn(), 0);
 }
 
 TEST(Level06Drawing, TheLinesStayForTheLongerOfTheTaskVoiceAndTwoAndAHalfSeconds) {
