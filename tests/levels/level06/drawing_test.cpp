@@ -147,6 +147,13 @@ TEST(Level06Drawing, TenSecondsWithoutALineMakeTheLinesPulseAndADraggedLineRearm
   EXPECT_EQ(Sky::Pulsing(), 0);
   game.Wait(0.7f);
   EXPECT_EQ(Sky::Pulsing(), static_cast<int>(Sky::Lines().size()) - 1);
+
+  // A line drawn by taps stops the pulse and the wait, and starts neither again.
+  game.TapStar(*c);
+  EXPECT_EQ(Sky::Pulsing(), 0);
+  game.Wait(12);
+  EXPECT_EQ(Sky::Pulsing(), 0);
+  EXPECT_FALSE(Sky::Level().IsCallPending("OnTaskHelpRepeate"));
 }
 
 TEST(Level06Drawing, AfterTheLastLineAFingerThatMovesOnOverAStarCountsNoMistake) {
