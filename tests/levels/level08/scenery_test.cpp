@@ -163,5 +163,38 @@ TEST(Level08Scenery, TheArrowsLightOneAfterAnotherAndAnOpenDoorAnswersAtOnce) {
   }
 }
 
+TEST(Level08Scenery, EveryFrogsPupilsFollowTheFingerAndComeBackWhenItLifts) {
+  Rooms game;
+  game.Wait(4);
+  std::vector<Level_08_FrogEye*> eyes;
+  for (const Ref<Level_08_Frog>& frog : Rooms::Frogs().list_Frogs) {
+    eyes.push_back(frog->node().GetAllBelow<Level_08_FrogEye>().front());
+  }
+  const Vec3 restLeft = eyes.front()->startPosL;
+  // A finger held low on the left, clear of every frog, then moved.
+  game.Down({-440, -330});
+  game.Move({-430, -330});
+  game.Wait(1);
+  for (Level_08_FrogEye* eye : eyes) {
+    const Vec3 centre = eye->pupilCenterLeftGO->LocalPosition();
+    const Vec3 pupil = eye->pupilLeftGO->LocalPosition();
+    EXPECT_LT(pupil.x, centre.x) << "looks to the left";
+    EXPECT_LT(pupil.y, centre.y) << "and down";
+    EXPECT_LE(glm::distance(Vec2(pupil), Vec2(centre)), eye->maxDist + 0.01f);
+    EXPECT_GT(glm::distance(Vec2(pupil), Vec2(centre)), eye->maxDist * 0.8f);
+  }
+  // The bone follows its node, so the pupil is drawn where the node is.
+  const Level_08_Frog& first = *Rooms::Frogs().list_Frogs.front();
+  const Vec3 bone = first.skeletonAnimation->BonePosition("pupil_l");
+  EXPECT_NEAR(bone.x, eyes.front()->pupilLeftGO->Position().x, 0.5f);
+  EXPECT_NEAR(bone.y, eyes.front()->pupilLeftGO->Position().y, 0.5f);
+
+  game.Up();
+  game.Wait(0.4f);
+  EXPECT_NE(eyes.front()->pupilLeftGO->LocalPosition(), restLeft) << "rests a moment first";
+  game.Wait(0.5f);
+  EXPECT_EQ(eyes.front()->pupilLeftGO->LocalPosition(), restLeft);
+}
+
 }  // namespace
 }  // namespace orlo
