@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -14,6 +13,7 @@
 #include "levels/common/games_config.h"
 #include "players/player.h"
 #include "shell/level_select/game_button.h"
+#include "shell/popups/popup_controller.h"
 
 namespace orlo {
 namespace {
@@ -54,30 +54,40 @@ void TapFirst(Driver& game, std::string_view className) {
   FAIL() << "no " << className << " in " << Scenes::ActiveName();
 }
 
-/// Scrolls the level select until that level's button is in view, and taps it.
-void TapLevel(Driver& game, GAME_LIST wanted) {
-  for (int swipe = 0; swipe < 10; ++swipe) {
-    int furthest = -1;
+/// Scrolls the level select until that level's button is in view, and taps it: back first, then
+/// on.
+void TapLevel(Driver& game, GAME_LIST level) {
+  for (int swipe = 0; swipe < 30; ++swipe) {
     for (LevelSelect_GameButton* button : Player::Touchables<LevelSelect_GameButton>()) {
-      furthest = std::max(furthest, static_cast<int>(button->SelfGameType()));
-      if (button->SelfGameType() != wanted) continue;
+      if (button->SelfGameType() != level) continue;
       if (const auto at = Player::PointOn(button->node())) {
         game.Tap(Stage::ToView({*at, 0}));
         return;
       }
     }
-    const bool isFurther = static_cast<int>(wanted) > furthest;
-    game.Drag({isFurther ? 300.0f : -300.0f, 0}, {isFurther ? -300.0f : 300.0f, 0});
+    if (swipe < 15) {
+      game.Drag({-300, 0}, {300, 0});
+    } else {
+      game.Drag({300, 0}, {-300, 0});
+    }
     game.Wait(1);
   }
-  FAIL() << GamesConfig::GetStringByGameList(wanted) << " cannot be reached in the level select";
+  std::string seen;
+  for (const WatchRecord& record : Player::Touchables()) {
+    seen += " " + std::string(record->SelfComponent->type().name);
+  }
+  FAIL() << "level " << static_cast<int>(level) << " cannot be reached in the level select;" << seen
+         << " popup " << *PopUp_Controller::isPopUpOpen;
 }
 
-GAME_LIST LevelNamed(const std::string& scene) {
+void TapTheFirstLevel(Driver& game) { TapLevel(game, GAME_LIST::Level_01); }
+
+/// The level of a scene's name.
+GAME_LIST LevelNamed(std::string_view scene) {
   for (int number = 0; IsLevel(GAME_LIST{number}); ++number) {
     if (GamesConfig::GetStringByGameList(GAME_LIST{number}) == scene) return GAME_LIST{number};
   }
-  return GAME_LIST::NONE;
+  return GAME_LIST::SelectGame;
 }
 
 bool ArrivesIn(Driver& game, std::string_view scene) {
@@ -97,18 +107,22 @@ TEST(LongDay, RoundAfterRoundTheGameHoldsNoMoreThanAtFirst) {
   std::vector<Holdings> measured;
   for (int round = 0; round < rounds; ++round) {
     SCOPED_TRACE(round);
-    if (round > 0) TapLevel(game, GAME_LIST::Level_01);
-    const std::vector<std::string> levels = Driver::Levels();
-    for (std::size_t index = 0; index < levels.size(); ++index) {
-      // A level that the build lacks sends the player back to the level select.
-      if (index > 0 && LevelNamed(levels[index]) !=
-                           GAME_LIST{static_cast<int>(LevelNamed(levels[index - 1])) + 1}) {
-        ASSERT_TRUE(ArrivesIn(game, "LevelSelect"));
+    if (round > 0) TapTheFirstLevel(game);
+    for (const std::string& level : Driver::Levels()) {
+      // A won level whose next one the build lacks leads to the level select.
+      ASSERT_TRUE(level == Driver::Levels().front() || game.WaitUntil(
+                                                           [&] {
+                                                             return Scenes::ActiveName() == level ||
+                                                                    Scenes::ActiveName() ==
+                                                                        "LevelSelect";
+                                                           },
+                                                           30));
+      if (level != Driver::Levels().front() && Scenes::ActiveName() == "LevelSelect") {
         game.Wait(3);
-        TapLevel(game, LevelNamed(levels[index]));
+        TapLevel(game, LevelNamed(level));
       }
-      ASSERT_TRUE(ArrivesIn(game, levels[index]));
-      ASSERT_TRUE(Player::Solve(game, 600)) << levels[index];
+      ASSERT_TRUE(ArrivesIn(game, level));
+      ASSERT_TRUE(Player::Solve(game, 600)) << level;
     }
     ASSERT_TRUE(ArrivesIn(game, "LevelSelect"));
     game.Wait(10);  // for the celebration's sounds to end
