@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "players/plays_to_a_win.h"
@@ -12,7 +14,9 @@ bool Reaches(Driver& game, std::string_view scene) {
 }
 
 TEST(Level07Flow, AWonLevelSixLeadsThroughTheLoadingScreenIntoLevelSeven) {
-  if (!Scenes::Exists("Level_06")) GTEST_SKIP() << "level 6 is not in this build";
+  if (std::ranges::count(Driver::Levels(), "Level_06") == 0) {
+    GTEST_SKIP() << "level 6 is not in this build";
+  }
   Driver game("Level_06");
   ASSERT_TRUE(PlaysToAWin(game));
   ASSERT_TRUE(Reaches(game, "Loading"));
@@ -24,7 +28,8 @@ TEST(Level07Flow, AWonLevelSevenLeadsOnAsTheLastLevelOfTheBuildDoes) {
   Driver game("Level_07");
   ASSERT_TRUE(PlaysToAWin(game));
   ASSERT_TRUE(Reaches(game, "Loading"));
-  const std::string after = Scenes::Exists("Level_08") ? "Level_08" : "LevelSelect";
+  const std::string after =
+      std::ranges::count(Driver::Levels(), "Level_08") ? "Level_08" : "LevelSelect";
   ASSERT_TRUE(Reaches(game, after));
   EXPECT_EQ(game.UnexpectedFaults(), std::vector<std::string>());
 }
