@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -118,7 +119,8 @@ bool Reaches(Driver& game, std::string_view scene) {
 }
 
 TEST(Level08Flow, AWonLevelSevenLeadsHere) {
-  if (!Scenes::Exists("Level_07")) GTEST_SKIP() << "this build has no level 7";
+  if (!std::ranges::count(Driver::Levels(), "Level_07"))
+    GTEST_SKIP() << "this build has no level 7";
   Driver game("Level_07");
   ASSERT_TRUE(PlaysToAWin(game));
   ASSERT_TRUE(Reaches(game, "Loading"));
