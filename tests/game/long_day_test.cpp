@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -52,20 +53,31 @@ void TapFirst(Driver& game, std::string_view className) {
   FAIL() << "no " << className << " in " << Scenes::ActiveName();
 }
 
-/// Scrolls the level select back until level 1's button is in view, and taps it.
-void TapTheFirstLevel(Driver& game) {
+/// Scrolls the level select until that level's button is in view, and taps it.
+void TapTheLevel(Driver& game, GAME_LIST level) {
+  // The first level lies back toward the start of the list, any other ahead of it.
+  const bool isBack = level == GAME_LIST::Level_01;
   for (int swipe = 0; swipe < 10; ++swipe) {
     for (LevelSelect_GameButton* button : Player::Touchables<LevelSelect_GameButton>()) {
-      if (button->SelfGameType() != GAME_LIST::Level_01) continue;
+      if (button->SelfGameType() != level) continue;
       if (const auto at = Player::PointOn(button->node())) {
         game.Tap(Stage::ToView({*at, 0}));
         return;
       }
     }
-    game.Drag({-300, 0}, {300, 0});
+    // From the gap between two buttons, so that the swipe presses none of them.
+    std::vector<Vec2> buttons;
+    for (LevelSelect_GameButton* button : Player::Touchables<LevelSelect_GameButton>()) {
+      if (Player::PointOn(button->node())) buttons.push_back(Stage::ToView(button->node().Position()));
+    }
+    std::ranges::sort(buttons, {}, [](Vec2 at) { return at.x; });
+    if (buttons.size() < 2) return;
+    const Vec2 gap = (buttons[0] + buttons[1]) / 2.0f;
+    const Vec2 along{isBack ? 300.0f : -300.0f, 0};
+    game.Drag(gap, gap + along);
     game.Wait(1);
   }
-  FAIL() << "level 1 cannot be reached in the level select";
+  FAIL() << "level " << static_cast<int>(level) + 1 << " cannot be reached in the level select";
 }
 
 bool ArrivesIn(Driver& game, std::string_view scene) {
@@ -85,8 +97,16 @@ TEST(LongDay, RoundAfterRoundTheGameHoldsNoMoreThanAtFirst) {
   std::vector<Holdings> measured;
   for (int round = 0; round < rounds; ++round) {
     SCOPED_TRACE(round);
-    if (round > 0) TapTheFirstLevel(game);
+    if (round > 0) TapTheLevel(game, GAME_LIST::Level_01);
     for (const std::string& level : Driver::Levels()) {
+      // After a level whose next one the build lacks, the game goes back to the level select.
+      ASSERT_TRUE(game.WaitUntil(
+          [&] { return Scenes::ActiveName() == level || Scenes::ActiveName() == "LevelSelect"; },
+          30));
+      if (Scenes::ActiveName() == "LevelSelect") {
+        game.Wait(2);
+        TapTheLevel(game, static_cast<GAME_LIST>(std::stoi(level.substr(6)) - 1));
+      }
       ASSERT_TRUE(ArrivesIn(game, level));
       ASSERT_TRUE(Player::Solve(game, 600)) << level;
     }
