@@ -59,6 +59,8 @@ TEST(Level09, IsWonInEveryShapeAndLanguage) {
       EXPECT_EQ(Station::Level().list_BuilpingPosition.front()->name, "Place_0");
 
       EXPECT_EQ(game.Heard("Voice/") > 0, each.isVoiceOn && each.language != "ja");
+      // The last barrel boils on for 3 s after its good has sunk, into the celebration.
+      game.Wait(3.1f);
       EXPECT_EQ(game.LoopsSounding(), std::vector<std::string>());
     }
   }
