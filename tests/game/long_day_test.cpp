@@ -68,7 +68,8 @@ void TapTheLevel(Driver& game, GAME_LIST level) {
     // From the gap between two buttons, so that the swipe presses none of them.
     std::vector<Vec2> buttons;
     for (LevelSelect_GameButton* button : Player::Touchables<LevelSelect_GameButton>()) {
-      if (Player::PointOn(button->node())) buttons.push_back(Stage::ToView(button->node().Position()));
+      if (Player::PointOn(button->node()))
+        buttons.push_back(Stage::ToView(button->node().Position()));
     }
     std::ranges::sort(buttons, {}, [](Vec2 at) { return at.x; });
     if (buttons.size() < 2) return;

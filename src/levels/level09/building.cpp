@@ -96,8 +96,10 @@ void Level_09_Building::Init() {
 void Level_09_Building::HideBuilding(Node& _showpositionGO) {
   showpositionGO = _showpositionGO;
   Level_09_BuildingAnimation& animation = *script_BuildingAnimation;
-  animation.OnBuildingAnimationShowComplete = {this, &Level_09_Building::OnBuildingAnimationShowComplete};
-  animation.OnBuildingAnimationHideComplete = {this, &Level_09_Building::OnBuildingAnimationHideComplete};
+  animation.OnBuildingAnimationShowComplete = {this,
+                                               &Level_09_Building::OnBuildingAnimationShowComplete};
+  animation.OnBuildingAnimationHideComplete = {this,
+                                               &Level_09_Building::OnBuildingAnimationHideComplete};
   partsContainerGO->SetActive(false);
   animation.skeletonAnimation->node().SetActive(true);
   animation.Hide();
@@ -148,7 +150,8 @@ void Level_09_BuildingAnimation::OnDestroy() {
     skeletonAnimation->eventReached.Remove(this, &Anim::OnBuildingEvent);
     skeletonAnimation->completed.Remove(this, &Anim::animationEventComplete);
   }
-  if (effectFadeAnimation) effectFadeAnimation->completed.Remove(this, &Anim::animationEventComplete);
+  if (effectFadeAnimation)
+    effectFadeAnimation->completed.Remove(this, &Anim::animationEventComplete);
   if (tubeAnimation) {
     tubeAnimation->started.Remove(this, &Anim::animationTubeEventStart);
     tubeAnimation->completed.Remove(this, &Anim::animationTubeEventComplete);
@@ -172,7 +175,9 @@ void Level_09_BuildingAnimation::ShowEffect() {
   effectFadeAnimation->completed.Add(this, &Anim::animationEventComplete);
 }
 
-void Level_09_BuildingAnimation::Show() { CallAfter("OnShowStart", kAppearDelay, &Anim::OnShowStart); }
+void Level_09_BuildingAnimation::Show() {
+  CallAfter("OnShowStart", kAppearDelay, &Anim::OnShowStart);
+}
 
 void Level_09_BuildingAnimation::OnShowStart() {
   Sound().PlaySoundEffect(SOUND_TYPE::Level_09_Buliding_Appear);

@@ -153,8 +153,9 @@ void Level_09_CollectBurrel::PlayBubble() {
 }
 
 void Level_09_CollectBurrel::OnParticleSystemComplete() {
-  Sound().FadeAudioByType(PlaySoundClass::AUDIO_TYPE::sound, VOICE_TYPE::NONE, SOUND_TYPE::Level_09_Boiling,
-                          MUSIC_TYPE::NONE, AudioController::FADE_TYPE::fadeOut, 0);
+  Sound().FadeAudioByType(PlaySoundClass::AUDIO_TYPE::sound, VOICE_TYPE::NONE,
+                          SOUND_TYPE::Level_09_Boiling, MUSIC_TYPE::NONE,
+                          AudioController::FADE_TYPE::fadeOut, 0);
 }
 
 // Its slots.

@@ -109,8 +109,7 @@ void Level_09_CollectItem::GeneratePath() {
 void Level_09_CollectItem::SetSpeed(float k, Ease) {
   curProgress = 0;
   const std::vector<Ref<BezierAnchor>>& anchors = bezierPath->anchors;
-  const float length =
-      std::max(BezierSegment(*anchors[0], *anchors[1]).Length(), kShortestSegment);
+  const float length = std::max(BezierSegment(*anchors[0], *anchors[1]).Length(), kShortestSegment);
   Tween::Stop(node());
   Tween::Value(node(), curSpeed, k * pixelSpeed / length)
       .Time(kSpeedSeconds)

@@ -70,8 +70,8 @@ void TapOn(Station& game, Level_09_BuildingAnimation& building) {
 TEST(Level09Rules, TapsHurryABarOnlyWhileItFills) {
   Station game;
   game.Assemble();
-  ASSERT_TRUE(game.WaitUntil(
-      [] { return !Player::Touchables<Level_09_BuildingAnimation>().empty(); }, 30));
+  ASSERT_TRUE(
+      game.WaitUntil([] { return !Player::Touchables<Level_09_BuildingAnimation>().empty(); }, 30));
   Level_09_BuildingAnimation& building = *Player::Touchables<Level_09_BuildingAnimation>().front();
   Level_09_CollectProgress& bar = *building.script_CollectProgress;
   // In a building round a tap plays the tap, and adds nothing.
@@ -88,8 +88,8 @@ TEST(Level09Rules, TapsHurryABarOnlyWhileItFills) {
   bar.progressSpeed = 0;
   bar.currentProgress = 0;
   for (int tap = 0; tap < 3; ++tap) {
-    ASSERT_TRUE(game.WaitUntil(
-        [&] { return building.skeletonAnimation->Current(0)->IsComplete(); }, 3));
+    ASSERT_TRUE(
+        game.WaitUntil([&] { return building.skeletonAnimation->Current(0)->IsComplete(); }, 3));
     TapOn(game, building);
   }
   EXPECT_NEAR(bar.currentProgress, 0.99f, 1e-5f) << "a tap weighs 0.33, not a third";

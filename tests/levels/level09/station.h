@@ -54,7 +54,8 @@ class Station : public Driver {
       ASSERT_TRUE(WaitUntil([] { return IsBarrelsRound() || !PartsOnStrip().empty(); }, 60))
           << "round " << Round();
     }
-    ASSERT_TRUE(WaitUntil([] { return !Player::Touchables<Level_09_CollectBurrel>().empty(); }, 20));
+    ASSERT_TRUE(
+        WaitUntil([] { return !Player::Touchables<Level_09_CollectBurrel>().empty(); }, 20));
   }
   /// Until a good flies: it is watched, and on its way.
   static Level_09_CollectItem* FlyingGood() {
