@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -11,8 +10,10 @@
 #include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "levels/common/games_config.h"
 #include "players/player.h"
 #include "shell/level_select/game_button.h"
+#include "shell/popups/popup_controller.h"
 
 namespace orlo {
 namespace {
@@ -53,11 +54,10 @@ void TapFirst(Driver& game, std::string_view className) {
   FAIL() << "no " << className << " in " << Scenes::ActiveName();
 }
 
-/// Scrolls the level select until that level's button is in view, and taps it.
-void TapTheLevel(Driver& game, GAME_LIST level) {
-  // The first level lies back toward the start of the list, any other ahead of it.
-  const bool isBack = level == GAME_LIST::Level_01;
-  for (int swipe = 0; swipe < 10; ++swipe) {
+/// Scrolls the level select until that level's button is in view, and taps it: back first, then
+/// on.
+void TapLevel(Driver& game, GAME_LIST level) {
+  for (int swipe = 0; swipe < 30; ++swipe) {
     for (LevelSelect_GameButton* button : Player::Touchables<LevelSelect_GameButton>()) {
       if (button->SelfGameType() != level) continue;
       if (const auto at = Player::PointOn(button->node())) {
@@ -65,20 +65,29 @@ void TapTheLevel(Driver& game, GAME_LIST level) {
         return;
       }
     }
-    // From the gap between two buttons, so that the swipe presses none of them.
-    std::vector<Vec2> buttons;
-    for (LevelSelect_GameButton* button : Player::Touchables<LevelSelect_GameButton>()) {
-      if (Player::PointOn(button->node()))
-        buttons.push_back(Stage::ToView(button->node().Position()));
+    if (swipe < 15) {
+      game.Drag({-300, 0}, {300, 0});
+    } else {
+      game.Drag({300, 0}, {-300, 0});
     }
-    std::ranges::sort(buttons, {}, [](Vec2 at) { return at.x; });
-    if (buttons.size() < 2) return;
-    const Vec2 gap = (buttons[0] + buttons[1]) / 2.0f;
-    const Vec2 along{isBack ? 300.0f : -300.0f, 0};
-    game.Drag(gap, gap + along);
     game.Wait(1);
   }
-  FAIL() << "level " << static_cast<int>(level) + 1 << " cannot be reached in the level select";
+  std::string seen;
+  for (const WatchRecord& record : Player::Touchables()) {
+    seen += " " + std::string(record->SelfComponent->type().name);
+  }
+  FAIL() << "level " << static_cast<int>(level) << " cannot be reached in the level select;" << seen
+         << " popup " << *PopUp_Controller::isPopUpOpen;
+}
+
+void TapTheFirstLevel(Driver& game) { TapLevel(game, GAME_LIST::Level_01); }
+
+/// The level of a scene's name.
+GAME_LIST LevelNamed(std::string_view scene) {
+  for (int number = 0; IsLevel(GAME_LIST{number}); ++number) {
+    if (GamesConfig::GetStringByGameList(GAME_LIST{number}) == scene) return GAME_LIST{number};
+  }
+  return GAME_LIST::SelectGame;
 }
 
 bool ArrivesIn(Driver& game, std::string_view scene) {
@@ -98,15 +107,19 @@ TEST(LongDay, RoundAfterRoundTheGameHoldsNoMoreThanAtFirst) {
   std::vector<Holdings> measured;
   for (int round = 0; round < rounds; ++round) {
     SCOPED_TRACE(round);
-    if (round > 0) TapTheLevel(game, GAME_LIST::Level_01);
+    if (round > 0) TapTheFirstLevel(game);
     for (const std::string& level : Driver::Levels()) {
-      // After a level whose next one the build lacks, the game goes back to the level select.
-      ASSERT_TRUE(game.WaitUntil(
-          [&] { return Scenes::ActiveName() == level || Scenes::ActiveName() == "LevelSelect"; },
-          30));
-      if (Scenes::ActiveName() == "LevelSelect") {
-        game.Wait(2);
-        TapTheLevel(game, static_cast<GAME_LIST>(std::stoi(level.substr(6)) - 1));
+      // A won level whose next one the build lacks leads to the level select.
+      ASSERT_TRUE(level == Driver::Levels().front() || game.WaitUntil(
+                                                           [&] {
+                                                             return Scenes::ActiveName() == level ||
+                                                                    Scenes::ActiveName() ==
+                                                                        "LevelSelect";
+                                                           },
+                                                           30));
+      if (level != Driver::Levels().front() && Scenes::ActiveName() == "LevelSelect") {
+        game.Wait(3);
+        TapLevel(game, LevelNamed(level));
       }
       ASSERT_TRUE(ArrivesIn(game, level));
       ASSERT_TRUE(Player::Solve(game, 600)) << level;
