@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/scene/scenes.h"
 #include "players/plays_to_a_win.h"
 #include "shell/level_select/game_button.h"
@@ -11,7 +13,9 @@ bool Reaches(Driver& game, std::string_view scene) {
 }
 
 TEST(Level09Flow, AWonLevelEightLeadsThroughTheLoadingScreenIntoLevelNine) {
-  if (!Scenes::Exists("Level_08")) GTEST_SKIP() << "level 8 is not in the build";
+  if (std::ranges::count(Driver::Levels(), "Level_08") == 0) {
+    GTEST_SKIP() << "level 8 is not in the build";
+  }
   Driver game("Level_08");
   ASSERT_TRUE(PlaysToAWin(game));
   ASSERT_TRUE(Reaches(game, "Loading"));
