@@ -32,8 +32,6 @@ constexpr float kHandleTurn = 0.43633232f;
 constexpr float kDegrees = 0.017453292f;
 constexpr float kDepthStep = 0.5f;
 constexpr float kNearestDepth = -20;
-/// A segment is never taken as shorter than this, so that a speed stays finite.
-constexpr float kShortestSegment = 1;
 constexpr float kPulseStopSeconds = 0.5f;
 
 struct Band {
@@ -109,7 +107,7 @@ void Level_09_CollectItem::GeneratePath() {
 void Level_09_CollectItem::SetSpeed(float k, Ease) {
   curProgress = 0;
   const std::vector<Ref<BezierAnchor>>& anchors = bezierPath->anchors;
-  const float length = std::max(BezierSegment(*anchors[0], *anchors[1]).Length(), kShortestSegment);
+  const float length = BezierSegment(*anchors[0], *anchors[1]).Length();
   Tween::Stop(node());
   Tween::Value(node(), curSpeed, k * pixelSpeed / length)
       .Time(kSpeedSeconds)
