@@ -5,6 +5,7 @@
 #include "levels/common/module.h"
 #include "media/module.h"
 #include "shell/module.h"
+#include "toysroom/module.h"
 
 // `RegisterLevels`, made by the build from the folders in src/levels.
 #include "app/levels.inc"
@@ -17,6 +18,7 @@ void RegisterModules() {
   RegisterLevelsCommon();
   RegisterShell();
   RegisterLevels();
+  RegisterToysRoom();
   RegisterDevScenes();
 }
 

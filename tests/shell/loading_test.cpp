@@ -134,11 +134,11 @@ TEST_F(Loading, WaitsForSkipWhenTheNarrationHasNoVoiceInTheLanguage) {
 }
 
 TEST_F(Loading, ALevelThatIsNotInTheBuildLeadsToTheLevelSelect) {
-  Open(GAME_LIST::Level_06, GAME_LIST::Level_05);
-  if (Scenes::Exists("Level_06")) GTEST_SKIP() << "level 6 is in the build";
+  Open(GAME_LIST::Level_07, GAME_LIST::Level_06);
+  if (Scenes::Exists("Level_07")) GTEST_SKIP() << "level 7 is in the build";
   EXPECT_LT(TimeToLeave(), 5);
   EXPECT_EQ(Scenes::ActiveName(), "LevelSelect");
-  EXPECT_THAT(game->Faults(), Contains(HasSubstr("Level_06")));
+  EXPECT_THAT(game->Faults(), Contains(HasSubstr("Level_07")));
 }
 
 TEST_F(Loading, ItsCountdownRisesCountsDownAndThenLeaves) {

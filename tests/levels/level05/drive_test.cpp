@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/base/clock.h"
@@ -82,10 +84,10 @@ TEST(Level05Drive, TheViewStopsAtTheBorderAndWaitsForTheRobotToRegainItsPlace) {
 
 TEST(Level05Drive, TheRoundEndsOnlyWhenRobotViewBatteryAndThingsAreAllDone) {
   using Step = void (Level_05_ControllPanel::*)();
-  const Step steps[] = {&Level_05_ControllPanel::OnRobotHideComplete,
-                        &Level_05_ControllPanel::OnCameraReturnComplete,
-                        &Level_05_ControllPanel::OnBattareyHideComplete,
-                        &Level_05_ControllPanel::OnBreakinItemHideComplete};
+  const std::array<Step, 4> steps = {&Level_05_ControllPanel::OnRobotHideComplete,
+                                     &Level_05_ControllPanel::OnCameraReturnComplete,
+                                     &Level_05_ControllPanel::OnBattareyHideComplete,
+                                     &Level_05_ControllPanel::OnBreakinItemHideComplete};
   Hall game;
   game.BuildAndDrive();
   Level_05_ControllPanel& panel = Hall::Panel();
@@ -95,9 +97,9 @@ TEST(Level05Drive, TheRoundEndsOnlyWhenRobotViewBatteryAndThingsAreAllDone) {
   do {
     panel.isRobotHide = panel.isCameraReturn = panel.isHidePanel = panel.isBreakingItemHide = false;
     const int before = ends;
-    for (int i = 0; i < 3; ++i) (panel.*steps[order[i]])();
+    for (int i = 0; i < 3; ++i) (panel.*steps.at(order[i]))();
     EXPECT_EQ(ends, before);
-    (panel.*steps[order[3]])();
+    (panel.*steps.at(order[3]))();
     EXPECT_EQ(ends, before + 1);
     EXPECT_FALSE(panel.isRobotHide || panel.isCameraReturn || panel.isHidePanel ||
                  panel.isBreakingItemHide);

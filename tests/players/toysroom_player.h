@@ -1,0 +1,30 @@
+#pragma once
+
+#include "support/stage.h"
+
+namespace orlo {
+
+class ToysRoom_Toy;
+
+/// A child in the toys room. It looks at the room's state but acts only by touches, at a child's
+/// pace; each step answers whether it got where it meant to.
+namespace ToysRoomPlayer {
+
+/// Taps the star button until the box is full, stops the wheel, takes the prize and waits until
+/// the gift has gone.
+bool OpenABox(Stage& stage);
+/// Scrolls the cabinet until the toy's shelf is in the window, then carries the toy onto it.
+bool PutOnItsShelf(Stage& stage, ToysRoom_Toy& toy);
+/// Carries the toy to the middle of the floor, away from the cabinet and the train.
+bool PutOnTheFloor(Stage& stage, ToysRoom_Toy& toy);
+/// Waits for the train's door to open, then drops the toy on its seat.
+bool BoardTheTrain(Stage& stage, ToysRoom_Toy& toy);
+/// Eats every candy in the room, a bite a tap.
+bool EatTheCandies(Stage& stage);
+/// Pulls the cabinet's column up by a finger, then flings it down.
+void ScrollAndFling(Stage& stage);
+/// Taps the back button, or the play button, once it may leave.
+bool Leave(Stage& stage, bool byPlay);
+
+}  // namespace ToysRoomPlayer
+}  // namespace orlo

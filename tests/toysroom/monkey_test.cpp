@@ -1,0 +1,46 @@
+#include "players/monkey.h"
+
+#include "engine/scene/scenes.h"
+#include "players/toysroom_player.h"
+#include "room.h"
+#include "shell/popups/popup_controller.h"
+
+namespace orlo::toysroom_test {
+namespace {
+
+TEST(ToysRoomMashed, StillTakesTouchesAndABoxCanStillBeFilledAndOpened) {
+  for (const std::uint64_t seed : {1, 2, 3, 4}) {
+    SCOPED_TRACE(seed);
+    Driver room("", {.seed = seed});
+    *GamesConfig::ToysRoomStarsCollectCount = 6;
+    room.Open("ToysRoom");
+    Monkey child(room, {.seed = seed});
+    child.Mash(600);
+    child.LiftAll();
+    // The monkey may have found the play button, a way out of its own.
+    if (Scenes::ActiveName() != "ToysRoom") {
+      room.WaitUntil([] { return Scenes::ActiveName() == "Loading"; }, 5);
+      room.Open("ToysRoom");
+    }
+    // A gift it left open is taken first.
+    if (*PopUp_Controller::isPopUpOpen) {
+      ToysRoom_FortuneWhell_Button& button = *Gift().script_Button;
+      ASSERT_TRUE(room.WaitUntil([&] { return button.IsAnimation; }, 30));
+      for (int tap = 0; tap < 4 && *PopUp_Controller::isPopUpOpen; ++tap) {
+        TapOn(room, button.node());
+        room.WaitUntil([&] { return button.IsAnimation || !*PopUp_Controller::isPopUpOpen; }, 30);
+      }
+      ASSERT_TRUE(room.WaitUntil([] { return !*PopUp_Controller::isPopUpOpen; }, 5));
+    }
+    room.Wait(3);
+    if (StarButton().StarsCount() < Slots().GetEmptyStars()) *GamesConfig::ToysRoomStarsCount = 3;
+    if (StarButton().StarsCount() >= Slots().GetEmptyStars()) {
+      EXPECT_TRUE(ToysRoomPlayer::OpenABox(room));
+    }
+    EXPECT_FALSE(Room().script_TouchableObjectController->IsWait());
+    EXPECT_EQ(room.UnexpectedFaults(), std::vector<std::string>());
+  }
+}
+
+}  // namespace
+}  // namespace orlo::toysroom_test

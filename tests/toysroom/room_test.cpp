@@ -1,0 +1,284 @@
+#include "room.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "engine/base/clock.h"
+#include "engine/input/input.h"
+#include "engine/scene/scenes.h"
+#include "shell/loading/loading_general.h"
+
+namespace orlo::toysroom_test {
+namespace {
+
+using TOY_CATEGORY = ToysRoom_CabinetItem_Struct::TOY_CATEGORY;
+
+std::vector<ToysRoom_ToyGeneral*> Prizes() { return World::FindAll<ToysRoom_ToyGeneral>(); }
+
+TEST(ToysRoom, TheFirstBoxOfARunTakesOneStarAndItsGiftGivesThePrizeTheWheelStoppedOn) {
+  Driver room("ToysRoom");
+  Enter(room);
+  EXPECT_EQ(StarButton().StarsCount(), 3);
+  EXPECT_EQ(Slots().List_BoxStar().size(), 1u);
+  const ToysRoom_CabinetItem_Struct* prize = Room().CurrentOpenToy();
+  ASSERT_EQ(prize->toyCategory, TOY_CATEGORY::toy);
+
+  FillTheBox(room);
+  EXPECT_EQ(*GamesConfig::ToysRoomPoolCount, 1);
+  EXPECT_EQ(StarButton().StarsCount(), 2);
+  EXPECT_EQ(Clock::Scale(), 0);
+  EXPECT_EQ(room.Heard("ToysRoom/ToysRoom_ToyBoxWin"), 1);
+
+  float restAngle = 360;
+  ASSERT_NO_FATAL_FAILURE(TakeThePrize(room, &restAngle));
+  // The wheel came to rest with the prize at the pointer.
+  EXPECT_LE(std::abs(restAngle), 5.5f);
+  EXPECT_EQ(Clock::Scale(), 1);
+  EXPECT_FALSE(Room().script_TouchableObjectController->IsWait());
+
+  room.Wait(1);
+  std::vector<ToysRoom_ToyGeneral*> made = Prizes();
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_EQ(made.front()->toyType, prize->toyType);
+  EXPECT_TRUE(prize->IsOpen());
+  EXPECT_EQ(Slots().List_BoxStar().size(), 2u);
+  EXPECT_EQ(room.UnexpectedFaults(), std::vector<std::string>());
+}
+
+TEST(ToysRoom, TheBackKeyLeavesTheGiftOpenSoTheRoomIsNeverLeftWaiting) {
+  Driver room("ToysRoom");
+  Enter(room);
+  FillTheBox(room);
+  room.Wait(1);
+  room.Press(Key::Escape);
+  room.Press(Key::Menu);
+  room.Wait(1);
+  EXPECT_TRUE(Gift().node().IsActiveSelf());
+  ASSERT_NO_FATAL_FAILURE(TakeThePrize(room));
+  // The next box still takes a star.
+  room.Wait(1);
+  TapOn(room, StarButton().node());
+  room.Wait(0.2f);
+  EXPECT_EQ(Slots().GetEmptyStars(), 1);
+  EXPECT_FALSE(Room().script_TouchableObjectController->IsWait());
+}
+
+TEST(ToysRoom, ATrainComesForTheToyJustWonAndLeavesOnceItIsOnItsShelf) {
+  Driver room("ToysRoom");
+  Enter(room);
+  FillTheBox(room);
+  ASSERT_NO_FATAL_FAILURE(TakeThePrize(room));
+  ASSERT_TRUE(room.WaitUntil([] { return bool(ToysRoom_Transport_Main::instance); }, 1));
+
+  // The child carries the toy home to its shelf; the empty train then leaves.
+  ToysRoom_Toy& toy = *World::FindAll<ToysRoom_Toy>().front();
+  ToysRoom_CabinetScrollController& scroll = *ToysRoom_CabinetScrollController::instance;
+  ToysRoom_CabinetScrollItem* shelf = nullptr;
+  for (const auto& item : scroll.List_CabinetScrollItem()) {
+    if (item->CabinetItemStruct()->toyType == toy.toyType) shelf = item.get();
+  }
+  ASSERT_NE(shelf, nullptr);
+  room.Wait(1);
+  const Vec3 home = shelf->script_CabinetScrollItemToyController->_transform->Position();
+  room.Drag(Stage::ToView(toy.node().Position() + Vec3(0, 60, 0)),
+            Stage::ToView(home + Vec3(0, 60, 0)), 0.6f);
+  room.Wait(0.5f);
+  EXPECT_EQ(shelf->script_CabinetScrollItemToyController->CollectToy(), &toy);
+  EXPECT_TRUE(room.WaitUntil([] { return !ToysRoom_Transport_Main::instance; }, 20));
+  EXPECT_EQ(room.UnexpectedFaults(), std::vector<std::string>());
+}
+
+TEST(ToysRoom, ACandyWonWhileAnEmptyTrainWaitsToLeaveDoesNotKeepItWaiting) {
+  Driver room("ToysRoom");
+  Enter(room);
+  FillTheBox(room);
+  ASSERT_NO_FATAL_FAILURE(TakeThePrize(room));
+  // Every toy is won now: the next prize is a candy.
+  for (ToysRoom_CabinetItem_Struct* toy :
+       ToysRoom_CabinetScrollController::instance->GetCloseToys(TOY_CATEGORY::toy)) {
+    toy->SetIsOpen(true);
+  }
+  Room().InitOpenToy();
+  ASSERT_EQ(Room().CurrentOpenToy()->toyCategory, TOY_CATEGORY::candy);
+  ASSERT_TRUE(room.WaitUntil([] { return bool(ToysRoom_Transport_Main::instance); }, 1));
+
+  // The toy goes home while the train still drives in; the last star is sent as its door opens, so
+  // the gift opens while the empty train waits to leave.
+  ToysRoom_Toy& toy = *World::FindAll<ToysRoom_Toy>().front();
+  const Vec3 grip(0, 60, 0);
+  const Vec3 home = ShelfOf(toy)->script_CabinetScrollItemToyController->_transform->Position();
+  room.Drag(Stage::ToView(toy.node().Position() + grip), Stage::ToView(home + grip), 0.4f);
+  ASSERT_NE(ShelfOf(toy)->script_CabinetScrollItemToyController->CollectToy(), nullptr);
+  TapOn(room, StarButton().node());
+  auto* train =
+      dynamic_cast<ToysRoom_Transport_Main_Train*>(ToysRoom_Transport_Main::instance.get());
+  ASSERT_NE(train, nullptr);
+  auto& door = *dynamic_cast<ToysRoom_Transport_Animation_Train&>(*train->script_TransportAnimation)
+                    .script_Door;
+  ASSERT_TRUE(room.WaitUntil(
+      [&] { return door.DoorState() == ToysRoom_Transport_Train_Door::DOOR_STATE::open_prcess; },
+      20));
+  TapOn(room, StarButton().node());
+  ASSERT_TRUE(room.WaitUntil([] { return Clock::Scale() == 0; }, 5));
+  ASSERT_TRUE(ToysRoom_Transport_Main::instance);
+  ASSERT_NO_FATAL_FAILURE(TakeThePrize(room));
+  room.Wait(0.5f);
+  EXPECT_FALSE(World::FindAll<ToysRoom_Candy>().empty());
+  EXPECT_TRUE(room.WaitUntil([] { return !ToysRoom_Transport_Main::instance; }, 15));
+}
+
+TEST(ToysRoom, StarsWonInLevelsFlyInOneByOneAndTheButtonWaitsForTheLast) {
+  Driver room("");
+  *GamesConfig::ToysRoomStarsCollectCount = 3;
+  room.Open("ToysRoom");
+  room.Wait(0.65f);
+  // The balance rises at once; the label catches up a star an arrival.
+  EXPECT_EQ(*GamesConfig::ToysRoomStarsCount, 6);
+  EXPECT_EQ(*GamesConfig::ToysRoomStarsCollectCount, 0);
+  EXPECT_EQ(World::FindAll<ToysRoom_StarCollect>().size(), 3u);
+  EXPECT_FALSE(Player::PointOn(StarButton().node()));
+  ASSERT_TRUE(room.WaitUntil([] { return StarButton().StarsCount() == 6; }, 5));
+  EXPECT_TRUE(World::FindAll<ToysRoom_StarCollect>().empty());
+  EXPECT_TRUE(room.WaitUntil([] { return Player::PointOn(StarButton().node()).has_value(); }, 1));
+  EXPECT_EQ(room.Heard("ToysRoom/ToysRoom_StarAdd"), 3);
+  EXPECT_EQ(room.UnexpectedFaults(), std::vector<std::string>());
+}
+
+TEST(ToysRoom, AToyTakenOffItsShelfWhileItGlidesHomeStaysWithTheFinger) {
+  Driver room("ToysRoom");
+  Enter(room);
+  FillTheBox(room);
+  ASSERT_NO_FATAL_FAILURE(TakeThePrize(room));
+  room.Wait(1);
+  ToysRoom_Toy& toy = *World::FindAll<ToysRoom_Toy>().front();
+  ToysRoom_CabinetScrollItem_ToyController& slot =
+      *ShelfOf(toy)->script_CabinetScrollItemToyController;
+  const Vec3 grip(0, 60, 0);
+  // Dropped near the edge of the slot's reach, the toy glides home in 0.14 s.
+  const Vec3 near = slot._transform->Position() + Vec3(-140, 0, 0);
+  room.Drag(Stage::ToView(toy.node().Position() + grip), Stage::ToView(near + grip), 0.5f);
+  ASSERT_EQ(slot.CollectToy(), &toy);
+  // Caught again at once and pulled away, then held still.
+  const Vec2 caught = Stage::ToView(toy.node().Position() + grip);
+  room.Down(caught);
+  for (int step = 1; step <= 6; ++step) room.Move(caught + Vec2(-12.0f * step, 0));
+  room.Wait(0.4f);
+  EXPECT_EQ(slot.CollectToy(), nullptr);
+  EXPECT_EQ(toy.node().Parent(), nullptr);
+  EXPECT_NEAR(Stage::ToView(toy.node().Position() + grip).x, caught.x - 72, 12);
+  room.Up();
+  room.Wait(1);
+  EXPECT_EQ(room.UnexpectedFaults(), std::vector<std::string>());
+}
+
+TEST(ToysRoom, AGlideHomeEndsWhenTheToyIsTakenOffMidway) {
+  Driver room("ToysRoom");
+  Enter(room);
+  FillTheBox(room);
+  ASSERT_NO_FATAL_FAILURE(TakeThePrize(room));
+  room.Wait(1);
+  ToysRoom_Toy& toy = *World::FindAll<ToysRoom_Toy>().front();
+  ToysRoom_CabinetScrollItem_ToyController& slot =
+      *ShelfOf(toy)->script_CabinetScrollItemToyController;
+  toy.node().SetPosition(slot._transform->Position() + Vec3(-140, 0, 0));
+  ASSERT_TRUE(ToysRoom_CabinetScrollController::instance->AddToy(toy));
+  room.Tick();
+  // A drag step that a finger would make, with no touch-down before it to stop the glide.
+  const Vec3 away = toy.node().Position() + Vec3(-80, 0, 0);
+  WatchRecord record = Room().script_TouchableObjectController->GetWatchObject(toy.node());
+  toy.node().SetPosition(toy.OnMovePos(away, *record));
+  room.Wait(0.4f);
+  EXPECT_EQ(slot.CollectToy(), nullptr);
+  EXPECT_NEAR(toy.node().Position().x, away.x, 1);
+  EXPECT_EQ(room.UnexpectedFaults(), std::vector<std::string>());
+}
+
+TEST(ToysRoom, BackAndPlayLeaveThroughTheLoadingScreenOnlyAfterTheOpeningFade) {
+  for (const bool isBack : {true, false}) {
+    Driver room("ToysRoom");
+    *Loading_General::loadingScene = GAME_LIST::Level_03;
+    ToysRoom_Buttons& back =
+        *Room().script_ButtonsController->GetButtonByType(ToysRoom_Buttons::BUTTON_TYPE::back);
+    room.Wait(0.3f);
+    TapOn(room, back.node());
+    EXPECT_EQ(*Loading_General::loadingScene, GAME_LIST::Level_03);
+    room.Wait(1);
+    if (isBack) {
+      TapOn(room, back.node());
+    } else {
+      // The play button waits above the view until a box has been filled.
+      FillTheBox(room);
+      ASSERT_NO_FATAL_FAILURE(TakeThePrize(room));
+      room.Wait(1.5f);
+      TapOn(room,
+            Room()
+                .script_ButtonsController->GetButtonByType(ToysRoom_Buttons::BUTTON_TYPE::play)
+                ->node());
+    }
+    ASSERT_TRUE(room.WaitUntil([] { return Scenes::ActiveName() == "Loading"; }, 5));
+    EXPECT_EQ(*Loading_General::loadingScene, isBack ? GAME_LIST::SelectGame : GAME_LIST::Level_03);
+  }
+}
+
+TEST(ToysRoom, SceneDataThatWouldHangOrCrashTheRoomIsRefusedNamingTheField) {
+  struct Case {
+    std::string pattern, to, named;
+  };
+  const Case cases[] = {
+      {R"("toyCategory": "candy")", R"("toyCategory": "not_use")", "no candy record"},
+      {R"("toyCategory": "toy")", R"("toyCategory": "not_use")", "no toy record"},
+      {R"("startRotationCurve": \[[\s\S]*?\]\s*\])", R"("startRotationCurve": [[0, 0.5], [1, 1]])",
+       "startRotationCurve"},
+      {R"("list_Ico": \[[\s\S]*?\])", R"("list_Ico": ["Turning/Ico0"])", "list_Ico"},
+      {R"("list_FadeSprite": \[[\s\S]*?\])", R"("list_FadeSprite": [])", "list_FadeSprite"},
+      {R"("modeType": "idle")", R"("modeType": "win")", "no idle record"},
+
+  };
+  for (const Case& each : cases) {
+    Driver room("");
+    ASSERT_NO_FATAL_FAILURE(OpenChangedRoom(room, each.pattern, each.to));
+    room.Wait(0.2f);
+    const std::vector<std::string> faults = room.Faults();
+    const bool named = std::ranges::any_of(faults, [&](const std::string& fault) {
+      return fault.find("Scenes/ToysRoom.json") != std::string::npos &&
+             fault.find(each.named) != std::string::npos;
+    });
+    EXPECT_TRUE(named) << each.named << ": " << fmt::format("{}", fmt::join(faults, "; "));
+  }
+}
+
+TEST(ToysRoom, AShelfOfNoHeightIsRefusedTooForTheColumnWouldNeverFillTheWindow) {
+  Driver room("");
+  ASSERT_NO_FATAL_FAILURE(ChangeResource(room, "Templates/ToysRoom_Shelf.json",
+                                         R"("spritesRenderArray": \[[\s\S]*?\])",
+                                         R"("spritesRenderArray": [])"));
+  room.Open("ToysRoom");
+  room.Wait(0.2f);
+  const std::vector<std::string> faults = room.Faults();
+  EXPECT_TRUE(std::ranges::any_of(faults, [](const std::string& fault) {
+    return fault.find(
+               "Scenes/ToysRoom.json: ToysRoom_CabinetScrollController.prefab_CabinetScrollItem") !=
+           std::string::npos;
+  }));
+}
+
+TEST(ToysRoom, ARecordThatIsNotInUseIsSteppedOverSoEveryShelfHasNeighbours) {
+  Driver room("");
+  // The first record, the alien's, is set aside.
+  ASSERT_NO_FATAL_FAILURE(
+      OpenChangedRoom(room, R"("toyCategory": "toy")", R"("toyCategory": "not_use")", true));
+  room.Wait(1);
+  for (const auto& shelf : ToysRoom_CabinetScrollController::instance->List_CabinetScrollItem()) {
+    EXPECT_NE(shelf->CabinetItemStruct()->toyType, TOY_TYPE::Alien);
+    EXPECT_NE(shelf->PrevScrollItem(), nullptr);
+    EXPECT_NE(shelf->NextScrollItem(), nullptr);
+  }
+  // Scrolling the whole ring round brings no stranger into the column.
+  room.Drag({300, -200}, {300, 300}, 0.5f);
+  room.Drag({300, -200}, {300, 300}, 0.5f);
+  room.Wait(1);
+  EXPECT_EQ(room.UnexpectedFaults(), std::vector<std::string>());
+}
+
+}  // namespace
+}  // namespace orlo::toysroom_test
