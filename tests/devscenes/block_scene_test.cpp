@@ -40,6 +40,12 @@ TEST(BlockScene, ShowsItsRealPicturesAsBlocksFallCrackAndBreak) {
   for (const Node* node : World::Nodes()) pieces |= node->name == "Frag";
   EXPECT_TRUE(pieces);
   EXPECT_THAT(OnPlaceholders(), IsEmpty()) << "with the pieces";
+
+  // The box that fell past the floor's end has left by itself; the balloon still floats over
+  // the box it is tied to.
+  scene.Wait(4);
+  EXPECT_EQ(World::FindNode("Blocks/Wood_3"), nullptr);
+  EXPECT_GT(scene["Blocks/Balloon"].Position().y, scene["Blocks/Wood_4"].Position().y + 0.8f);
   EXPECT_THAT(scene.UnexpectedFaults(), IsEmpty());
 }
 
