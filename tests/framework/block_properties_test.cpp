@@ -173,8 +173,6 @@ TEST_F(Selector, ReadsTheFiveMaterialFoldersOnceAndFindsByName) {
   }
   EXPECT_EQ(BlockSelector::FindFolderIndexByNameInList("Wood", &folders), 2);
   EXPECT_EQ(BlockSelector::FindFolderIndexByNameInList("Paper", &folders), -1);
-  EXPECT_EQ(BlockSelector::FindPrefabIndexByNameInList("Big_Wood", &folders[2].PrefabsInFolder()),
-            BlockSelector::FindPrefabIndexByNameInList("Big_Wood", &folders[2].PrefabsInFolder()));
   EXPECT_GE(BlockSelector::FindPrefabIndexByNameInList("Big_Wood", &folders[2].PrefabsInFolder()),
             0);
 
@@ -182,6 +180,28 @@ TEST_F(Selector, ReadsTheFiveMaterialFoldersOnceAndFindsByName) {
   const std::size_t before = folders[2].PrefabsInFolder().size();
   Node::Create("Second").AddComponent<BlockSelector>();
   EXPECT_EQ(BlockSelector::Folders()[2].PrefabsInFolder().size(), before) << "no reload";
+}
+
+// Outside the editor the selection is found again only when asked to.
+TEST_F(Selector, TheSelectionIsFoundAgainFromTheCachedTemplateOnlyWhenForced) {
+  Load(R"([{"name": "Picker", "BlockSelector": {}}])");
+  auto& picker = stage.Get<BlockSelector>("Picker");
+  const auto& wood = BlockSelector::Folders()[2].PrefabsInFolder();
+  const int big = BlockSelector::FindPrefabIndexByNameInList("Big_Wood", &wood);
+  ASSERT_GE(big, 0);
+  picker.SetCachedPrefab(wood[big].get());
+  picker.CorrectSelectedPrefabIndex(false, true);
+  EXPECT_EQ(picker.SelectedFolderIndex(), -1);
+  picker.CorrectSelectedPrefabIndex(true, true);
+  EXPECT_EQ(picker.SelectedFolderIndex(), 2);
+  EXPECT_EQ(picker.SelectedPrefabInFolderIndex(), big);
+  EXPECT_EQ(picker.SelectedFolderName(), "Wood");
+  EXPECT_EQ(picker.SelectedPrefabName(), "Big_Wood");
+  picker.SetCachedPrefab(nullptr);
+  picker.CorrectSelectedPrefabIndex(true, true);
+  EXPECT_EQ(picker.SelectedFolderIndex(), -1);
+  EXPECT_EQ(picker.SelectedObject(), nullptr);
+  EXPECT_EQ(picker.SelectedPrefabName(), "");
 }
 
 TEST_F(Selector, ReplacingABlockKeepsItsPlaceMirrorWearAndRopes) {
