@@ -75,12 +75,7 @@ void Logo::Describe(TypeBuilder<Logo>& type) {
       .Method("OnMoveTaskComplete2", &Logo::OnMoveTaskComplete2);
 }
 
-void Logo::OnCreate() {
-  for (SpriteRenderControllier* sprite :
-       {script_selfSprite.get(), script_spriteIco.get(), script_spriteComplete.get()}) {
-    if (sprite) SpriteTexturesController::ChangeSpriteRenderTexture(sprite->selfSprite);
-  }
-}
+void Logo::OnCreate() { SpriteTexturesController::ChangeAllSpriteRenderTexture(node()); }
 
 void Logo::InitTask(const std::string& str) {
   std::string icon = str;

@@ -44,11 +44,7 @@ void Drop::Describe(TypeBuilder<Drop>& type) {
       .Method("OnColorUpdate", &Drop::OnColorUpdate);
 }
 
-void Drop::OnCreate() {
-  if (script_SpriteRender) {
-    SpriteTexturesController::ChangeSpriteRenderTexture(script_SpriteRender->selfSprite);
-  }
-}
+void Drop::OnCreate() { SpriteTexturesController::ChangeAllSpriteRenderTexture(node()); }
 
 void Drop::OnColorUpdate(float v) {
   if (script_SpriteRender && script_SpriteRender->selfSprite) {
