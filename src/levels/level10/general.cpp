@@ -366,7 +366,8 @@ void Self::OnCreate() {
 }
 
 void Self::OnStart() {
-  if (!isRefused_) GamesMainClass::OnStart();
+  if (!isRefused_) return GamesMainClass::OnStart();
+  SpriteTexturesController::ChangeAllSpriteRenderTexture(node());
 }
 
 void Self::CheckScene() const {
