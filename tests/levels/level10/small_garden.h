@@ -34,6 +34,8 @@ class Garden : public testing::Test {
       ASSERT_FALSE(level->IsWon());
       Player::Solve(game, 1);
     }
+    // The task has begun when its logos stand.
+    ASSERT_TRUE(Wait([&] { return !level->script_TaskController->list_Tasks.empty(); }));
   }
   bool Wait(const std::function<bool()>& condition, float mostSeconds = 30) {
     return game.WaitUntil(condition, mostSeconds);
