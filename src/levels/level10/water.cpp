@@ -62,7 +62,6 @@ void Drop::Move(Level_10_PlantPotController* plant) {
       break;
     }
   }
-  if (!plant) return OnMoveComplete();
   OnColorUpdate(1);
   script_SpriteRender->SetTextureByName("Level10_Water_Drop_" + std::to_string(Random::Int(1, 3)));
   const float time = glm::distance(Vec2(from), target) / kDropSpeed;
