@@ -19,6 +19,8 @@ namespace orlo {
 /// scene.
 class Garden : public testing::Test {
  protected:
+  explicit Garden(std::uint64_t seed = 1) : game("", {.size = {1024, 768}, .seed = seed}) {}
+
   void Open(std::string_view scene = "Test_Level_10") {
     game.AddResource("Scenes/Loading.json", R"({"nodes": [{"name": "Camera", "Camera": {}}]})");
     SpriteTexturesController::LoadTexture("Test_Level_10");
@@ -51,7 +53,7 @@ class Garden : public testing::Test {
     }
   }
 
-  Driver game{"", {.size = {1024, 768}}};
+  Driver game;
   Ref<Level_10_General> level;
   bool expectsNoFault = true;
 };
