@@ -8,7 +8,9 @@
 #include "framework/core/scene_manager.h"
 #include "framework/core/screen_fitting.h"
 #include "framework/core/sorting_layer_change.h"
+#include "framework/extras/block.h"
 #include "framework/extras/debug_circle_range.h"
+#include "framework/extras/fragment_spawner.h"
 #include "framework/input/buttons_main.h"
 #include "framework/input/focus_container.h"
 #include "framework/input/global_press_controller.h"
@@ -43,7 +45,8 @@ void RegisterFramework() {
              PreviousLevelByIndexInteraction, QuitGameInteraction, RetryLevelInteraction,
              ScaleEffectInteraction, SceneChangerListView, SceneChangerWidget, ShowHideInteraction,
              ShowInteraction, URLInteraction>();
-  Types::Add<DebugCircleRange>();
+  Types::Add<Block, BlockGlass, BlockMaterial, BlockMetal, BlockStone, BlockWood, DebugCircleRange,
+             Fragment, FragmentSpawner, PhysicsStabilizerScheduler>();
   Types::Add<AlphaScheduler, ColorScheduler, FunctionCallerScheduler, GlobalScheduler,
              MasterCallerScheduler, MovementScheduler, PausedStagePanel, RotationScheduler,
              ScaleScheduler, ScheduledContainer, TimeScheduler>();

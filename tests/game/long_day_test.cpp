@@ -10,8 +10,10 @@
 #include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "levels/common/games_config.h"
 #include "players/player.h"
 #include "shell/level_select/game_button.h"
+#include "shell/popups/popup_controller.h"
 
 namespace orlo {
 namespace {
@@ -52,20 +54,40 @@ void TapFirst(Driver& game, std::string_view className) {
   FAIL() << "no " << className << " in " << Scenes::ActiveName();
 }
 
-/// Scrolls the level select back until level 1's button is in view, and taps it.
-void TapTheFirstLevel(Driver& game) {
-  for (int swipe = 0; swipe < 10; ++swipe) {
+/// Scrolls the level select until that level's button is in view, and taps it: back first, then
+/// on.
+void TapLevel(Driver& game, GAME_LIST level) {
+  for (int swipe = 0; swipe < 30; ++swipe) {
     for (LevelSelect_GameButton* button : Player::Touchables<LevelSelect_GameButton>()) {
-      if (button->SelfGameType() != GAME_LIST::Level_01) continue;
+      if (button->SelfGameType() != level) continue;
       if (const auto at = Player::PointOn(button->node())) {
         game.Tap(Stage::ToView({*at, 0}));
         return;
       }
     }
-    game.Drag({-300, 0}, {300, 0});
+    if (swipe < 15) {
+      game.Drag({-300, 0}, {300, 0});
+    } else {
+      game.Drag({300, 0}, {-300, 0});
+    }
     game.Wait(1);
   }
-  FAIL() << "level 1 cannot be reached in the level select";
+  std::string seen;
+  for (const WatchRecord& record : Player::Touchables()) {
+    seen += " " + std::string(record->SelfComponent->type().name);
+  }
+  FAIL() << "level " << static_cast<int>(level) << " cannot be reached in the level select;" << seen
+         << " popup " << *PopUp_Controller::isPopUpOpen;
+}
+
+void TapTheFirstLevel(Driver& game) { TapLevel(game, GAME_LIST::Level_01); }
+
+/// The level of a scene's name.
+GAME_LIST LevelNamed(std::string_view scene) {
+  for (int number = 0; IsLevel(GAME_LIST{number}); ++number) {
+    if (GamesConfig::GetStringByGameList(GAME_LIST{number}) == scene) return GAME_LIST{number};
+  }
+  return GAME_LIST::SelectGame;
 }
 
 bool ArrivesIn(Driver& game, std::string_view scene) {
@@ -87,6 +109,18 @@ TEST(LongDay, RoundAfterRoundTheGameHoldsNoMoreThanAtFirst) {
     SCOPED_TRACE(round);
     if (round > 0) TapTheFirstLevel(game);
     for (const std::string& level : Driver::Levels()) {
+      // A won level whose next one the build lacks leads to the level select.
+      ASSERT_TRUE(level == Driver::Levels().front() || game.WaitUntil(
+                                                           [&] {
+                                                             return Scenes::ActiveName() == level ||
+                                                                    Scenes::ActiveName() ==
+                                                                        "LevelSelect";
+                                                           },
+                                                           30));
+      if (level != Driver::Levels().front() && Scenes::ActiveName() == "LevelSelect") {
+        game.Wait(3);
+        TapLevel(game, LevelNamed(level));
+      }
       ASSERT_TRUE(ArrivesIn(game, level));
       ASSERT_TRUE(Player::Solve(game, 600)) << level;
     }

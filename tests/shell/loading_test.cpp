@@ -134,11 +134,11 @@ TEST_F(Loading, WaitsForSkipWhenTheNarrationHasNoVoiceInTheLanguage) {
 }
 
 TEST_F(Loading, ALevelThatIsNotInTheBuildLeadsToTheLevelSelect) {
-  Open(GAME_LIST::Level_05, GAME_LIST::Level_04);
-  if (Scenes::Exists("Level_05")) GTEST_SKIP() << "level 5 is in the build";
+  Open(GAME_LIST::Level_07, GAME_LIST::Level_06);
+  if (Scenes::Exists("Level_07")) GTEST_SKIP() << "level 7 is in the build";
   EXPECT_LT(TimeToLeave(), 5);
   EXPECT_EQ(Scenes::ActiveName(), "LevelSelect");
-  EXPECT_THAT(game->Faults(), Contains(HasSubstr("Level_05")));
+  EXPECT_THAT(game->Faults(), Contains(HasSubstr("Level_07")));
 }
 
 TEST_F(Loading, ItsCountdownRisesCountsDownAndThenLeaves) {

@@ -1,0 +1,156 @@
+#include "levels/level05/general.h"
+
+#include "engine/animation/tween.h"
+#include "engine/render/camera.h"
+#include "engine/scene/describe.h"
+#include "framework/input/ui_scroll_controller.h"
+#include "levels/common/boy_controller.h"
+#include "levels/common/difficulty_analysis.h"
+#include "levels/common/games_config.h"
+#include "levels/common/task_manager.h"
+#include "levels/level05/breakings.h"
+#include "levels/level05/controll_panel.h"
+#include "levels/level05/doors.h"
+#include "levels/level05/robot.h"
+#include "media/audio_controller.h"
+#include "media/pictures/sprite_textures_controller.h"
+
+namespace orlo {
+namespace {
+
+using Self = Level_05_General;
+using Hero = BoyController::ANIMATION_TYPE;
+
+constexpr float kStripAwayY = -90;
+constexpr float kStripAwaySeconds = 1;
+constexpr float kStripDelay = 1;
+constexpr float kJumpSeconds = 1;
+
+AudioController& Sound() { return AudioController::Instance(); }
+
+}  // namespace
+
+void Level_05_General::Describe(TypeBuilder<Level_05_General>& type) {
+  type.Base<Puzzle_RoboStationGeneral>()
+      .Field("puzzleObjectJumpPos", &Self::puzzleObjectJumpPos)
+      .Field("list_robotHidePos", &Self::list_robotHidePos)
+      .Field("script_ControllPanel", &Self::script_ControllPanel)
+      .Field("script_BreakingsController", &Self::script_BreakingsController)
+      .Field("script_DoorsController", &Self::script_DoorsController)
+      .Field("spriteItemsStandPanel", &Self::spriteItemsStandPanel)
+      .Method("OnRobotJumpComplete", &Self::OnRobotJumpComplete);
+}
+
+Level_05_General* Level_05_General::Instance() {
+  return dynamic_cast<Level_05_General*>(instance.get());
+}
+
+Level_05_Robot* Level_05_General::Robot() const {
+  return dynamic_cast<Level_05_Robot*>(objectToCollect.get());
+}
+
+void Level_05_General::Init() {
+  // What rides with the view is not under the level.
+  SpriteTexturesController::ChangeAllSpriteRenderTexture(Camera::Main()->node());
+  script_ControllPanel->OnControllPanelRoundComplete = {this, &Self::OnControllPanelRoundComplete};
+  script_BreakingsController->OnBreakingsControllerHideComplete = {
+      this, &Self::OnBreakingsControllerHideComplete};
+}
+
+// Assembling.
+
+void Level_05_General::GenerateLevelParts() {
+  Puzzle_RoboStationGeneral::GenerateLevelParts();
+  spriteItemsStandPanel->node().SetActive(true);
+}
+
+void Level_05_General::MoveScrollToPosition(float fromY, float) {
+  Puzzle_RoboStationGeneral::MoveScrollToPosition(fromY, kStripDelay);
+}
+
+void Level_05_General::GenerateItemPartPlayVoice() {
+  if (GamesDifficultyAnalysis::GetRoundPlayCount() == 0) return TaskHelpTimerStart();
+  Puzzle_RoboStationGeneral::GenerateItemPartPlayVoice();
+}
+
+void Level_05_General::OnItemSetAudioTrue(Node& part) {
+  const bool isWheel = part.name.find("Whell") != std::string::npos;
+  Sound().PlaySoundEffect(isWheel ? SOUND_TYPE::PuzzleLevel_WheelSet
+                                  : SOUND_TYPE::PuzzleLevel_MechanismSet);
+}
+
+void Level_05_General::OnItemCollectComplete() {
+  Tween::MoveTo(script_ScrollController->node(), {.y = kStripAwayY})
+      .Time(kStripAwaySeconds)
+      .Ease(Ease::InSine);
+}
+
+void Level_05_General::ObjectToCollectHideShadow(float time) {
+  Puzzle_RoboStationGeneral::ObjectToCollectHideShadow(time);
+  Level_05_Robot& robot = *Robot();
+  robot.partsContainerGO->SetActive(false);
+  robot.script_RobotAnimation->node().SetActive(true);
+}
+
+void Level_05_General::OnRoundComplete() {
+  Level_05_Robot* robot = Robot();
+  if (!robot) return GamesMainClass::OnRoundComplete();
+  // The praise of the assembly is over; the drive's own praise must wait for its own ends.
+  CancelCalls("OnRoundComplete");
+  isRoundAudioComplete = isRoundAnimComplete = false;
+  GamesConfig::SetCollectRobot(robot->selfRobotType, GamesDifficultyAnalysis::GetRoundPlayCount());
+  SetObjectToPlayPosition();
+}
+
+// Driving.
+
+void Level_05_General::SetObjectToPlayPosition() {
+  script_DoorsController->SetDoorActive(true);
+  GamesTaskMeneger::SetTask(2, 1);
+  OnTaskHelpRepeate();
+  Level_05_Robot& robot = *Robot();
+  const Vec3 landing = puzzleObjectJumpPos->Position();
+  Tween::MoveTo(robot.node(), {.x = landing.x, .y = landing.y + robot.heightAboveGround})
+      .Time(kJumpSeconds)
+      .Ease(Ease::InOutSine)
+      .OnComplete(this, &Self::OnRobotJumpComplete);
+}
+
+void Level_05_General::OnRobotJumpComplete() {
+  Level_05_Robot* robot = Robot();
+  if (!robot) return;
+  script_ControllPanel->ShowPanel(*robot);
+  SetBreakingItems();
+  if (script_BoyController) script_BoyController->PlayAnim(Hero::TABLET_IN);
+  Level_05_RobotAnimation& animation = *robot->script_RobotAnimation;
+  script_TouchableObjectController->AddWatchObject(robot->node(), &animation,
+                                                   touchType::touchTestBy_collider);
+  animation.PlayRevival();
+}
+
+void Level_05_General::SetBreakingItems() { script_BreakingsController->AddBreakingToScene(); }
+
+void Level_05_General::OnControllPanelRoundComplete() {
+  objectToCollect = nullptr;
+  if (script_BoyController) script_BoyController->PlayAnim(Hero::TABLET_OUT);
+  if (GamesDifficultyAnalysis::GetRoundPlayCount() < ROUND_PLAY_COUNT - 1) {
+    return OnRoundComplete();
+  }
+  if (script_BoyController) {
+    script_BoyController->OnBoyTabletOutComplete = {this, &Self::OnBoyTabletOutComplete};
+  } else {
+    OnBoyTabletOutComplete();
+  }
+}
+
+void Level_05_General::OnBoyTabletOutComplete() {
+  Sound().PlayVoice(
+      VOICE_TYPE::WELL_DONE,
+      {.isAddToStack = true, .callback = {this, &GamesMainClass::OnRoundAudioComplete}});
+  BoyHappyAnimation();
+  if (script_BoyController) script_BoyController->OnBoyTabletOutComplete = nullptr;
+}
+
+void Level_05_General::OnBreakingsControllerHideComplete() { script_ControllPanel->HidePanel(); }
+
+}  // namespace orlo

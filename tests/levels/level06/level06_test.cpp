@@ -1,0 +1,186 @@
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+
+#include "engine/scene/scenes.h"
+#include "levels/common/games_config.h"
+#include "levels/level06/level_configurator.h"
+#include "media/config_main.h"
+#include "players/plays_to_a_win.h"
+#include "shell/level_select/game_button.h"
+#include "sky.h"
+
+namespace orlo {
+namespace {
+
+using enum CONSTELLATION_TYPE;
+
+const std::set<int> kPool = {2, 3, 5, 6, 8, 11};
+
+std::vector<int> StoredConstellations() {
+  std::vector<int> stored;
+  for (int round = 0; round < 3; ++round) {
+    stored.push_back(
+        ConfigMain::GetInt("Level_06_Collect_Constellations_Round" + std::to_string(round), 0));
+  }
+  return stored;
+}
+
+/// Seeds for each case of the long run; set `ORLO_SEEDS` to play more of them.
+int Seeds() {
+  const char* asked = std::getenv("ORLO_SEEDS");
+  return asked ? std::max(1, std::atoi(asked)) : 1;
+}
+
+TEST(Level06, IsWonInEveryShapeAndLanguageAndStoresTheThreeItPlayed) {
+  const struct {
+    std::string language;
+    bool isVoiceOn;
+    glm::ivec2 size;
+  } cases[] = {{"en", true, {1024, 768}},
+               {"ru", true, {1920, 1080}},
+               {"ja", true, {1024, 768}},
+               {"en", false, {1920, 1080}}};
+  std::uint64_t seed = 0;
+  for (int run = 0; run < Seeds(); ++run) {
+    for (const auto& each : cases) {
+      SCOPED_TRACE(testing::Message() << each.language << " seed " << seed + 1);
+      TemporaryFolder data;
+      data.Write("settings.json", R"({"currentLanguage": ")" + each.language +
+                                      R"(", "isPlayVoice": )" + (each.isVoiceOn ? "1}" : "0}"));
+      Sky game({.size = each.size, .seed = ++seed, .dataFolder = data.path()});
+      ASSERT_TRUE(PlaysToAWin(game));
+      EXPECT_EQ(Sky::Round(), 3);
+      EXPECT_EQ(ConfigMain::GetInt("Level_06", 0), 1);
+
+      const std::vector<int> played = StoredConstellations();
+      EXPECT_EQ(std::set<int>(played.begin(), played.end()).size(), 3u);
+      for (const int type : played) EXPECT_EQ(kPool.count(type), 1u) << type;
+      // Each figure is shown and named.
+      EXPECT_EQ(game.Heard("Level_06_ConstelationShow"), 3);
+      EXPECT_EQ(game.Heard("Voice/") > 0, each.isVoiceOn && each.language != "ja");
+      if (each.isVoiceOn && each.language == "en") {
+        EXPECT_EQ(game.Heard("Level_06_Constellation-en"), 3);
+        EXPECT_EQ(game.Heard("Level_06_Constellations_"), 3);
+      }
+      EXPECT_EQ(game.LoopsSounding(), std::vector<std::string>());
+    }
+  }
+}
+
+TEST(Level06, ANextPlayOffersTheThreeOthersAndAThirdTheFirstThreeAgain) {
+  TemporaryFolder data;
+  std::vector<std::set<int>> plays;
+  for (std::uint64_t play = 1; play <= 3; ++play) {
+    Sky game({.seed = play, .dataFolder = data.path()});
+    ASSERT_TRUE(PlaysToAWin(game));
+    const std::vector<int> stored = StoredConstellations();
+    plays.emplace_back(stored.begin(), stored.end());
+  }
+  std::set<int> both = plays[0];
+  both.insert(plays[1].begin(), plays[1].end());
+  EXPECT_EQ(both, kPool);
+  EXPECT_EQ(plays[2], plays[0]);
+}
+
+TEST(Level06, TheConfiguratorLeavesOutTheLastPlaysConstellations) {
+  const struct {
+    std::vector<int> stored;
+    std::set<CONSTELLATION_TYPE> never;
+  } cases[] = {
+      // Three of the pool: exactly the other three are left.
+      {{2, 8, 11}, {Aries, Lion, Taurus}},
+      {{6, 3, 5}, {Bear, Capricorn, Fish}},
+      // Values that are not in the pool remove nothing, and a repeat removes once; the random cut
+      // still leaves three.
+      {{0, 0, 0}, {}},
+      {{1, 13, 99}, {}},
+      {{3, 3, -4}, {Bear}},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(testing::PrintToString(each.stored));
+    Driver game("");
+    for (int round = 0; round < 3; ++round) {
+      ConfigMain::SetInt("Level_06_Collect_Constellations_Round" + std::to_string(round),
+                         each.stored[round]);
+    }
+    std::set<CONSTELLATION_TYPE> seen;
+    for (int draw = 0; draw < 60; ++draw) {
+      const std::vector<CONSTELLATION_TYPE> chosen =
+          Level_06_LevelConfigurator::GetCollectConstellation();
+      ASSERT_EQ(chosen.size(), 3u);
+      EXPECT_TRUE(std::ranges::is_sorted(chosen)) << "kept in pool order";
+      seen.insert(chosen.begin(), chosen.end());
+    }
+    EXPECT_EQ(seen.size(), 6 - each.never.size());
+    for (const CONSTELLATION_TYPE type : each.never) EXPECT_EQ(seen.count(type), 0u);
+  }
+  EXPECT_EQ(Level_06_LevelConfigurator::GetConstellationName(Capricorn), "Capricorn");
+  EXPECT_EQ(Level_06_LevelConfigurator::GetConstellationName(Virgo), "Virgo");
+  EXPECT_EQ(Level_06_LevelConfigurator::GetConstellationName(none), "");
+  EXPECT_EQ(Level_06_LevelConfigurator::GetConstellationName(COUNT), "");
+}
+
+TEST(Level06, EveryConstellationCanBeDrawnAndEachOfItsStarsHit) {
+  Sky game;
+  std::set<CONSTELLATION_TYPE> types;
+  for (const char* name : {"Level_06_Aries", "Level_06_Bear", "Level_06_Capricorn", "Level_06_Fish",
+                           "Level_06_Lion", "Level_06_Taurus"}) {
+    SCOPED_TRACE(name);
+    Node& copy = Instantiate(LoadTemplate(name));
+    auto& constellation = *copy.Get<Level_06_ConstellationsController>();
+    types.insert(constellation.selfConstellationType);
+    const auto& stars = constellation.List_Stars();
+    ASSERT_GE(stars.size(), 2u);
+    for (const Ref<Level_06_Star>& a : stars) {
+      const Vec2 at(a->node().Position());
+      // Clear of the corner buttons and the hero, on the narrowest view.
+      EXPECT_LT(std::abs(at.x), 430) << a->node().Path();
+      EXPECT_LT(std::abs(at.y), 300) << a->node().Path();
+      EXPECT_TRUE(std::ranges::any_of(constellation.List_Line(),
+                                      [&](const auto& line) {
+                                        return line->CheckStars(*a,
+                                                                *line->List_ConnectStars()[0]) ||
+                                               line->CheckStars(*a, *line->List_ConnectStars()[1]);
+                                      }))
+          << a->node().Path() << " is on no line";
+      for (const Ref<Level_06_Star>& b : stars) {
+        if (a != b) {
+          EXPECT_GT(glm::distance(at, Vec2(b->node().Position())), 100);
+        }
+      }
+    }
+    Destroy(copy);
+  }
+  EXPECT_EQ(types, (std::set<CONSTELLATION_TYPE>{Aries, Bear, Capricorn, Fish, Lion, Taurus}));
+}
+bool Reaches(Driver& game, std::string_view scene) {
+  return game.WaitUntil([&] { return Scenes::ActiveName() == scene; }, 120);
+}
+
+TEST(Level06Flow, AWonLevelSixLeadsOnAsTheLastLevelOfTheBuildDoes) {
+  Driver game("Level_06");
+  ASSERT_TRUE(PlaysToAWin(game));
+  ASSERT_TRUE(Reaches(game, "Loading"));
+  const std::string after = Scenes::Exists("Level_07") ? "Level_07" : "LevelSelect";
+  ASSERT_TRUE(Reaches(game, after));
+  EXPECT_EQ(game.UnexpectedFaults(), std::vector<std::string>());
+}
+
+TEST(Level06Flow, TheLevelSelectsSixthButtonOpensIt) {
+  TemporaryFolder data;
+  data.Write("settings.json", R"({"PlayLastLevel": 5})");
+  Driver game("LevelSelect", {.dataFolder = data.path()});
+  game.Wait(3);
+  for (LevelSelect_GameButton* button : World::FindAll<LevelSelect_GameButton>()) {
+    if (button->SelfGameType() != GAME_LIST::Level_06) continue;
+    const std::optional<Vec2> at = Player::PointOn(button->node());
+    ASSERT_TRUE(at);
+    game.Tap(Stage::ToView({*at, 0}));
+  }
+  ASSERT_TRUE(Reaches(game, "Level_06"));
+  EXPECT_EQ(game.Faults(), std::vector<std::string>());
+}
+
+}  // namespace
+}  // namespace orlo

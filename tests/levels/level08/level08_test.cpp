@@ -1,0 +1,158 @@
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+
+#include "engine/platform/folders.h"
+#include "engine/scene/scenes.h"
+#include "levels/common/games_config.h"
+#include "media/config_main.h"
+#include "players/plays_to_a_win.h"
+#include "rooms.h"
+#include "shell/level_select/game_button.h"
+
+namespace orlo {
+namespace {
+
+/// Seeds for each case of the long run; set `ORLO_SEEDS` to play more of them.
+int Seeds() {
+  const char* asked = std::getenv("ORLO_SEEDS");
+  return asked ? std::max(1, std::atoi(asked)) : 1;
+}
+
+TEST(Level08, IsWonThroughBothRoomsInEveryShapeAndLanguage) {
+  const struct {
+    std::string language;
+    bool isVoiceOn;
+    glm::ivec2 size;
+  } cases[] = {{"en", true, {1024, 768}},
+               {"ru", true, {1920, 1080}},
+               {"ja", true, {1024, 768}},
+               {"en", false, {1920, 1080}}};
+  std::uint64_t seed = 0;
+  for (int run = 0; run < Seeds(); ++run) {
+    for (const auto& each : cases) {
+      SCOPED_TRACE(testing::Message() << each.language << " seed " << seed + 1);
+      TemporaryFolder data;
+      data.Write("settings.json", R"({"currentLanguage": ")" + each.language +
+                                      R"(", "isPlayVoice": )" + (each.isVoiceOn ? "1}" : "0}"));
+      Rooms game({.size = each.size, .seed = ++seed, .dataFolder = data.path()});
+      ASSERT_TRUE(PlaysToAWin(game));
+      EXPECT_EQ(ConfigMain::GetInt("Level_08", 0), 1);
+      EXPECT_TRUE(Rooms::Level().list_Rooms.empty());
+      // Two tasks a room, each stepping the exit light; two rides out on the scooter.
+      EXPECT_EQ(game.Heard("Common_DoorLED_Show"), 4);
+      EXPECT_EQ(game.Heard("Level_08_Scooter"), 2);
+      EXPECT_EQ(game.Heard("Level_08_TriangleShow"), 10);
+      EXPECT_EQ(game.Heard("Voice/") > 0, each.isVoiceOn && each.language != "ja");
+      EXPECT_EQ(game.LoopsSounding(), std::vector<std::string>());
+    }
+  }
+}
+
+TEST(Level08, PlaysBothRoomsInEitherOrder) {
+  std::set<std::string> firstRooms;
+  for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+    Rooms game({.seed = seed});
+    game.Wait(1);
+    firstRooms.insert(Rooms::Level().currentRoom->node().name);
+    ASSERT_EQ(Rooms::Level().list_Rooms.size(), 1u);
+    EXPECT_NE(Rooms::Level().list_Rooms.front().get(), Rooms::Level().currentRoom.get());
+    EXPECT_FALSE(Rooms::Level().list_Rooms.front()->node().IsActiveSelf());
+  }
+  EXPECT_EQ(firstRooms, (std::set<std::string>{"Garden", "Pond"}));
+}
+
+/// The real scene with a third room, a bare copy of the pond.
+std::string WithThreeRooms() {
+  std::ifstream file(ProgramFolder() / "content" / "Scenes" / "Level_08.json");
+  std::string scene((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const std::string rooms = R"("list_Rooms": ["Pond", "Garden"])";
+  scene.replace(scene.find(rooms), rooms.size(), R"("list_Rooms": ["Pond", "Garden", "Attic"])");
+  const std::size_t garden = scene.rfind('{', scene.find("// The garden"));
+  scene.insert(garden, R"({
+    "name": "Attic", "template": "Level_08_Room",
+    "Level_08_Room_Frog": {
+      "script_TriangleController": "Arrows", "script_DoorLeft": "DoorLeft",
+      "script_DoorRight": "DoorRight", "roomLeftSideGO": "LeftSide",
+      "roomRightSideGO": "RightSide", "script_FrogController": "Frogs"
+    },
+    "children": [
+      {"name": "Places", "children": [
+        {"position": [0, -196, 20]}, {"position": [170, -196, 20]}, {"position": [340, -196, 20]}
+      ]},
+      {"name": "Frogs", "Level_08_FrogController": {
+        "list_FrogsPrefab": ["Level_08_Frog"], "list_PositionsGO": "../Places/*"
+      }}
+    ]
+  },
+)");
+  return scene;
+}
+
+TEST(Level08, OfThreeRoomsPlaysTwoChosenAtRandom) {
+  std::set<std::string> played;
+  for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+    SCOPED_TRACE(seed);
+    Driver game("Level_08", {.seed = seed});
+    game.AddResource("Scenes/Level_08_Three.json", WithThreeRooms());
+    ASSERT_TRUE(game.Open("Level_08_Three"));
+    game.Wait(1);
+    std::set<std::string> rooms;
+    const auto look = [&] {
+      if (Rooms::Level().currentRoom) rooms.insert(Rooms::Level().currentRoom->node().name);
+      return Rooms::Level().IsWon();
+    };
+    for (int turn = 0; turn < 600 && !look(); ++turn) Player::Solve(game, 0.5f);
+    ASSERT_TRUE(Rooms::Level().IsWon());
+    EXPECT_EQ(rooms.size(), 2u);
+    EXPECT_EQ(game.Faults(), std::vector<std::string>());
+    played.insert(rooms.begin(), rooms.end());
+  }
+  EXPECT_EQ(played, (std::set<std::string>{"Attic", "Garden", "Pond"}));
+}
+
+bool Reaches(Driver& game, std::string_view scene) {
+  return game.WaitUntil([&] { return Scenes::ActiveName() == scene; }, 120);
+}
+
+TEST(Level08Flow, AWonLevelSevenLeadsHere) {
+  if (!std::ranges::count(Driver::Levels(), "Level_07"))
+    GTEST_SKIP() << "this build has no level 7";
+  Driver game("Level_07");
+  ASSERT_TRUE(PlaysToAWin(game));
+  ASSERT_TRUE(Reaches(game, "Loading"));
+  ASSERT_TRUE(Reaches(game, "Level_08"));
+  EXPECT_EQ(game.UnexpectedFaults(), std::vector<std::string>());
+}
+
+TEST(Level08Flow, AWonLevelEightLeadsOnAsTheLastLevelOfTheBuildDoes) {
+  Driver game("Level_08");
+  ASSERT_TRUE(PlaysToAWin(game));
+  ASSERT_TRUE(Reaches(game, "Loading"));
+  ASSERT_TRUE(Reaches(game, Scenes::Exists("Level_09") ? "Level_09" : "LevelSelect"));
+  EXPECT_EQ(game.UnexpectedFaults(), std::vector<std::string>());
+}
+
+TEST(Level08Flow, TheLevelSelectsEighthButtonOpensIt) {
+  TemporaryFolder data;
+  data.Write("settings.json", R"({"PlayLastLevel": 7})");
+  Driver game("LevelSelect", {.dataFolder = data.path()});
+  game.Wait(3);
+  bool isFound = false;
+  for (LevelSelect_GameButton* button : World::FindAll<LevelSelect_GameButton>()) {
+    if (button->SelfGameType() != GAME_LIST::Level_08) continue;
+    const std::optional<Vec2> at = Player::PointOn(button->node());
+    ASSERT_TRUE(at);
+    isFound = true;
+    game.Tap(Stage::ToView({*at, 0}));
+  }
+  ASSERT_TRUE(isFound);
+  ASSERT_TRUE(Reaches(game, "Level_08"));
+  EXPECT_EQ(game.Faults(), std::vector<std::string>());
+}
+
+}  // namespace
+}  // namespace orlo
