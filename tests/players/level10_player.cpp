@@ -19,9 +19,9 @@ constexpr int kGrown = 4;
 /// The can must be fully tilted before a move over a pot starts the drops.
 constexpr float kTiltSeconds = 0.6f;
 constexpr float kLookSeconds = 0.2f;
-constexpr float kMostWaitSeconds = 30;
+constexpr float kMostWaitSeconds = 8;
 /// The lamp's source hangs this far above a fruit that it ripens.
-constexpr float kLampAboveFruit = 40;
+constexpr float kLampAboveFruit = 20;
 constexpr float kLampLowest = -100;
 /// A fruit is let go this far above the bucket.
 constexpr float kDropAboveBucket = 140;
