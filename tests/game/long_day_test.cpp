@@ -104,10 +104,12 @@ TEST(LongDay, RoundAfterRoundTheGameHoldsNoMoreThanAtFirst) {
   ASSERT_TRUE(ArrivesIn(game, "MainMenu"));
   TapFirst(game, "MainMenu_Buttons");  // Play, which leads a new player into level 1.
 
+  // A won last level leads through the epilogue into the first again.
+  const bool isGameRound = Driver::Levels().back() == "Level_10";
   std::vector<Holdings> measured;
   for (int round = 0; round < rounds; ++round) {
     SCOPED_TRACE(round);
-    if (round > 0) TapTheFirstLevel(game);
+    if (round > 0 && !isGameRound) TapTheFirstLevel(game);
     for (const std::string& level : Driver::Levels()) {
       // A won level whose next one the build lacks leads to the level select.
       ASSERT_TRUE(level == Driver::Levels().front() || game.WaitUntil(
@@ -124,7 +126,7 @@ TEST(LongDay, RoundAfterRoundTheGameHoldsNoMoreThanAtFirst) {
       ASSERT_TRUE(ArrivesIn(game, level));
       ASSERT_TRUE(Player::Solve(game, 600)) << level;
     }
-    ASSERT_TRUE(ArrivesIn(game, "LevelSelect"));
+    ASSERT_TRUE(ArrivesIn(game, isGameRound ? Driver::Levels().front() : "LevelSelect"));
     game.Wait(10);  // for the celebration's sounds to end
     // What the test itself has heard of the game so far is let go of, after a look for faults.
     EXPECT_EQ(game.UnexpectedFaults(), std::vector<std::string>());

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "driver/driver.h"
+#include "levels/common/task_manager.h"
+#include "levels/level10/general.h"
+#include "levels/level10/harvest.h"
+#include "levels/level10/lamp.h"
+#include "levels/level10/product.h"
+#include "levels/level10/seeds.h"
+#include "levels/level10/water.h"
+#include "media/pictures/sprite_textures_controller.h"
+#include "players/plays_to_a_win.h"
+
+namespace orlo {
+
+/// A small garden of two pots with two fruit a plant, with all five tasks, and an empty loading
+/// scene.
+class Garden : public testing::Test {
+ protected:
+  explicit Garden(std::uint64_t seed = 1) : game("", {.size = {1024, 768}, .seed = seed}) {}
+
+  void Open(std::string_view scene = "Test_Level_10") {
+    game.AddResource("Scenes/Loading.json", R"({"nodes": [{"name": "Camera", "Camera": {}}]})");
+    SpriteTexturesController::LoadTexture("Test_Level_10");
+    game.Open(scene);
+    level = game.Get<Level_10_General>("Level");
+  }
+  /// Opens it and plays by the player's touches until that task has begun.
+  void PlayUntilTask(int task) {
+    Open();
+    ASSERT_TRUE(game.WaitUntil([] { return GamesTaskMeneger::GetTask() >= 1; }, 10));
+    for (int turn = 0; GamesTaskMeneger::GetTask() < task; ++turn) {
+      ASSERT_LT(turn, 300) << "task " << GamesTaskMeneger::GetTask() << " never ends";
+      ASSERT_FALSE(level->IsWon());
+      Player::Solve(game, 1);
+    }
+    // The task has begun when its logos stand.
+    ASSERT_TRUE(Wait([&] { return !level->script_TaskController->list_Tasks.empty(); }));
+  }
+  bool Wait(const std::function<bool()>& condition, float mostSeconds = 30) {
+    return game.WaitUntil(condition, mostSeconds);
+  }
+  Level_10_Product& FirstFruit() {
+    Level_10_PlantPotController& pot = *level->script_GardenController->list_PotController[0];
+    return *pot.script_Plant->list_ProductsStruct[0].script_Product;
+  }
+
+  void TearDown() override {
+    if (expectsNoFault) {
+      EXPECT_THAT(game.Faults(), testing::IsEmpty());
+    }
+  }
+
+  Driver game;
+  Ref<Level_10_General> level;
+  bool expectsNoFault = true;
+};
+
+}  // namespace orlo
