@@ -17,44 +17,24 @@ std::vector<int> StoredRobots() {
           ConfigMain::GetInt("Level_05_Collect_Robot_Round1", 0)};
 }
 
-/// Seeds for each case of the long run; set `ORLO_SEEDS` to play more of them.
-int Seeds() {
-  const char* asked = std::getenv("ORLO_SEEDS");
-  return asked ? std::max(1, std::atoi(asked)) : 1;
-}
-
 TEST(Level05, IsWonInEveryShapeAndLanguageAndEndsItsDrivesBothWays) {
-  const struct {
-    std::string language;
-    bool isVoiceOn;
-    glm::ivec2 size;
-  } cases[] = {{"en", true, {1024, 768}},
-               {"ru", true, {1920, 1080}},
-               {"ja", true, {1024, 768}},
-               {"en", false, {1920, 1080}}};
-  std::uint64_t seed = 0;
-  for (int run = 0; run < Seeds(); ++run) {
-    for (const auto& each : cases) {
-      SCOPED_TRACE(testing::Message() << each.language << " seed " << seed + 1);
-      TemporaryFolder data;
-      data.Write("settings.json", R"({"currentLanguage": ")" + each.language +
-                                      R"(", "isPlayVoice": )" + (each.isVoiceOn ? "1}" : "0}"));
-      Hall game({.size = each.size, .seed = ++seed, .dataFolder = data.path()});
-      ASSERT_TRUE(PlaysToAWin(game));
-      EXPECT_EQ(Hall::Round(), 2);
-      EXPECT_EQ(ConfigMain::GetInt("Level_05", 0), 1);
+  ForEveryWayToPlay(
+      [](const WayToPlay& way, std::uint64_t seed, const std::filesystem::path& data) {
+        Hall game({.size = way.size, .seed = seed, .dataFolder = data});
+        ASSERT_TRUE(PlaysToAWin(game));
+        EXPECT_EQ(Hall::Round(), 2);
+        EXPECT_EQ(ConfigMain::GetInt("Level_05", 0), 1);
 
-      const std::vector<int> built = StoredRobots();
-      EXPECT_NE(built[0], built[1]);
-      for (const int type : built) EXPECT_TRUE(type >= 1 && type <= 6) << type;
-      // The first drive ends with an empty battery, the second by a door.
-      EXPECT_EQ(game.Heard("Level_05_BatteryDischarge"), 3);
-      EXPECT_GE(game.Heard("Common_DoorLED_Show"), 1);
-      EXPECT_EQ(game.Heard("Level_05_Respawn"), 2);
-      EXPECT_EQ(game.Heard("Voice/") > 0, each.isVoiceOn && each.language != "ja");
-      EXPECT_EQ(game.LoopsSounding(), std::vector<std::string>());
-    }
-  }
+        const std::vector<int> built = StoredRobots();
+        EXPECT_NE(built[0], built[1]);
+        for (const int type : built) EXPECT_TRUE(type >= 1 && type <= 6) << type;
+        // The first drive ends with an empty battery, the second by a door.
+        EXPECT_EQ(game.Heard("Level_05_BatteryDischarge"), 3);
+        EXPECT_GE(game.Heard("Common_DoorLED_Show"), 1);
+        EXPECT_EQ(game.Heard("Level_05_Respawn"), 2);
+        EXPECT_EQ(game.Heard("Voice/") > 0, way.isVoiceOn && way.language != "ja");
+        EXPECT_EQ(game.LoopsSounding(), std::vector<std::string>());
+      });
 }
 
 TEST(Level05, ANextPlayOffersTwoOtherRobots) {

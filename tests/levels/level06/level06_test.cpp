@@ -26,46 +26,26 @@ std::vector<int> StoredConstellations() {
   return stored;
 }
 
-/// Seeds for each case of the long run; set `ORLO_SEEDS` to play more of them.
-int Seeds() {
-  const char* asked = std::getenv("ORLO_SEEDS");
-  return asked ? std::max(1, std::atoi(asked)) : 1;
-}
-
 TEST(Level06, IsWonInEveryShapeAndLanguageAndStoresTheThreeItPlayed) {
-  const struct {
-    std::string language;
-    bool isVoiceOn;
-    glm::ivec2 size;
-  } cases[] = {{"en", true, {1024, 768}},
-               {"ru", true, {1920, 1080}},
-               {"ja", true, {1024, 768}},
-               {"en", false, {1920, 1080}}};
-  std::uint64_t seed = 0;
-  for (int run = 0; run < Seeds(); ++run) {
-    for (const auto& each : cases) {
-      SCOPED_TRACE(testing::Message() << each.language << " seed " << seed + 1);
-      TemporaryFolder data;
-      data.Write("settings.json", R"({"currentLanguage": ")" + each.language +
-                                      R"(", "isPlayVoice": )" + (each.isVoiceOn ? "1}" : "0}"));
-      Sky game({.size = each.size, .seed = ++seed, .dataFolder = data.path()});
-      ASSERT_TRUE(PlaysToAWin(game));
-      EXPECT_EQ(Sky::Round(), 3);
-      EXPECT_EQ(ConfigMain::GetInt("Level_06", 0), 1);
+  ForEveryWayToPlay(
+      [](const WayToPlay& way, std::uint64_t seed, const std::filesystem::path& data) {
+        Sky game({.size = way.size, .seed = seed, .dataFolder = data});
+        ASSERT_TRUE(PlaysToAWin(game));
+        EXPECT_EQ(Sky::Round(), 3);
+        EXPECT_EQ(ConfigMain::GetInt("Level_06", 0), 1);
 
-      const std::vector<int> played = StoredConstellations();
-      EXPECT_EQ(std::set<int>(played.begin(), played.end()).size(), 3u);
-      for (const int type : played) EXPECT_EQ(kPool.count(type), 1u) << type;
-      // Each figure is shown and named.
-      EXPECT_EQ(game.Heard("Level_06_ConstelationShow"), 3);
-      EXPECT_EQ(game.Heard("Voice/") > 0, each.isVoiceOn && each.language != "ja");
-      if (each.isVoiceOn && each.language == "en") {
-        EXPECT_EQ(game.Heard("Level_06_Constellation-en"), 3);
-        EXPECT_EQ(game.Heard("Level_06_Constellations_"), 3);
-      }
-      EXPECT_EQ(game.LoopsSounding(), std::vector<std::string>());
-    }
-  }
+        const std::vector<int> played = StoredConstellations();
+        EXPECT_EQ(std::set<int>(played.begin(), played.end()).size(), 3u);
+        for (const int type : played) EXPECT_EQ(kPool.count(type), 1u) << type;
+        // Each figure is shown and named.
+        EXPECT_EQ(game.Heard("Level_06_ConstelationShow"), 3);
+        EXPECT_EQ(game.Heard("Voice/") > 0, way.isVoiceOn && way.language != "ja");
+        if (way.isVoiceOn && way.language == "en") {
+          EXPECT_EQ(game.Heard("Level_06_Constellation-en"), 3);
+          EXPECT_EQ(game.Heard("Level_06_Constellations_"), 3);
+        }
+        EXPECT_EQ(game.LoopsSounding(), std::vector<std::string>());
+      });
 }
 
 TEST(Level06, ANextPlayOffersTheThreeOthersAndAThirdTheFirstThreeAgain) {

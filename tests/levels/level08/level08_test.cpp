@@ -16,40 +16,20 @@
 namespace orlo {
 namespace {
 
-/// Seeds for each case of the long run; set `ORLO_SEEDS` to play more of them.
-int Seeds() {
-  const char* asked = std::getenv("ORLO_SEEDS");
-  return asked ? std::max(1, std::atoi(asked)) : 1;
-}
-
 TEST(Level08, IsWonThroughBothRoomsInEveryShapeAndLanguage) {
-  const struct {
-    std::string language;
-    bool isVoiceOn;
-    glm::ivec2 size;
-  } cases[] = {{"en", true, {1024, 768}},
-               {"ru", true, {1920, 1080}},
-               {"ja", true, {1024, 768}},
-               {"en", false, {1920, 1080}}};
-  std::uint64_t seed = 0;
-  for (int run = 0; run < Seeds(); ++run) {
-    for (const auto& each : cases) {
-      SCOPED_TRACE(testing::Message() << each.language << " seed " << seed + 1);
-      TemporaryFolder data;
-      data.Write("settings.json", R"({"currentLanguage": ")" + each.language +
-                                      R"(", "isPlayVoice": )" + (each.isVoiceOn ? "1}" : "0}"));
-      Rooms game({.size = each.size, .seed = ++seed, .dataFolder = data.path()});
-      ASSERT_TRUE(PlaysToAWin(game));
-      EXPECT_EQ(ConfigMain::GetInt("Level_08", 0), 1);
-      EXPECT_TRUE(Rooms::Level().list_Rooms.empty());
-      // Two tasks a room, each stepping the exit light; two rides out on the scooter.
-      EXPECT_EQ(game.Heard("Common_DoorLED_Show"), 4);
-      EXPECT_EQ(game.Heard("Level_08_Scooter"), 2);
-      EXPECT_EQ(game.Heard("Level_08_TriangleShow"), 10);
-      EXPECT_EQ(game.Heard("Voice/") > 0, each.isVoiceOn && each.language != "ja");
-      EXPECT_EQ(game.LoopsSounding(), std::vector<std::string>());
-    }
-  }
+  ForEveryWayToPlay(
+      [](const WayToPlay& way, std::uint64_t seed, const std::filesystem::path& data) {
+        Rooms game({.size = way.size, .seed = seed, .dataFolder = data});
+        ASSERT_TRUE(PlaysToAWin(game));
+        EXPECT_EQ(ConfigMain::GetInt("Level_08", 0), 1);
+        EXPECT_TRUE(Rooms::Level().list_Rooms.empty());
+        // Two tasks a room, each stepping the exit light; two rides out on the scooter.
+        EXPECT_EQ(game.Heard("Common_DoorLED_Show"), 4);
+        EXPECT_EQ(game.Heard("Level_08_Scooter"), 2);
+        EXPECT_EQ(game.Heard("Level_08_TriangleShow"), 10);
+        EXPECT_EQ(game.Heard("Voice/") > 0, way.isVoiceOn && way.language != "ja");
+        EXPECT_EQ(game.LoopsSounding(), std::vector<std::string>());
+      });
 }
 
 TEST(Level08, PlaysBothRoomsInEitherOrder) {

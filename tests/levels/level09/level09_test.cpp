@@ -9,12 +9,6 @@
 namespace orlo {
 namespace {
 
-/// Seeds for each case of the long run; set `ORLO_SEEDS` to play more of them.
-int Seeds() {
-  const char* asked = std::getenv("ORLO_SEEDS");
-  return asked ? std::max(1, std::atoi(asked)) : 1;
-}
-
 std::set<BUILDING_TYPE> KindsOnStation() {
   std::set<BUILDING_TYPE> kinds;
   for (const Ref<Level_09_Building>& building : Station::Collect().list_CollectBuildngs) {
@@ -24,46 +18,32 @@ std::set<BUILDING_TYPE> KindsOnStation() {
 }
 
 TEST(Level09, IsWonInEveryShapeAndLanguage) {
-  const struct {
-    std::string language;
-    bool isVoiceOn;
-    glm::ivec2 size;
-  } cases[] = {{"en", true, {1024, 768}},
-               {"ru", true, {1920, 1080}},
-               {"ja", true, {1024, 768}},
-               {"en", false, {1920, 1080}}};
-  std::uint64_t seed = 0;
-  for (int run = 0; run < Seeds(); ++run) {
-    for (const auto& each : cases) {
-      SCOPED_TRACE(testing::Message() << each.language << " seed " << seed + 1);
-      TemporaryFolder data;
-      data.Write("settings.json", R"({"currentLanguage": ")" + each.language +
-                                      R"(", "isPlayVoice": )" + (each.isVoiceOn ? "1}" : "0}"));
-      Station game({.size = each.size, .seed = ++seed, .dataFolder = data.path()});
-      ASSERT_TRUE(PlaysToAWin(game));
-      EXPECT_EQ(Station::Round(), 4);
-      EXPECT_EQ(ConfigMain::GetInt("Level_09", 0), 1);
+  ForEveryWayToPlay(
+      [](const WayToPlay& way, std::uint64_t seed, const std::filesystem::path& data) {
+        Station game({.size = way.size, .seed = seed, .dataFolder = data});
+        ASSERT_TRUE(PlaysToAWin(game));
+        EXPECT_EQ(Station::Round(), 4);
+        EXPECT_EQ(ConfigMain::GetInt("Level_09", 0), 1);
 
-      // Three buildings of three kinds, each of which sent its three goods into its barrel.
-      const std::set<BUILDING_TYPE> kinds = KindsOnStation();
-      EXPECT_EQ(kinds.size(), 3u);
-      std::set<BUILDING_TYPE> barrels;
-      for (const Ref<Level_09_CollectBurrel>& barrel : Station::Collect().list_Burrels) {
-        barrels.insert(barrel->selfType);
-        EXPECT_EQ(barrel->script_CollectBurrelSlotController->collectItem, 3);
-      }
-      EXPECT_EQ(barrels, kinds) << "only the barrels of the station's kinds are in play";
-      EXPECT_EQ(game.Heard("Level_09_Bubble_Generation"), 9);
-      // Place 0 is taken only when it is the last one left.
-      EXPECT_EQ(Station::Level().list_BuilpingPosition.size(), 2u);
-      EXPECT_EQ(Station::Level().list_BuilpingPosition.front()->name, "Place_0");
+        // Three buildings of three kinds, each of which sent its three goods into its barrel.
+        const std::set<BUILDING_TYPE> kinds = KindsOnStation();
+        EXPECT_EQ(kinds.size(), 3u);
+        std::set<BUILDING_TYPE> barrels;
+        for (const Ref<Level_09_CollectBurrel>& barrel : Station::Collect().list_Burrels) {
+          barrels.insert(barrel->selfType);
+          EXPECT_EQ(barrel->script_CollectBurrelSlotController->collectItem, 3);
+        }
+        EXPECT_EQ(barrels, kinds) << "only the barrels of the station's kinds are in play";
+        EXPECT_EQ(game.Heard("Level_09_Bubble_Generation"), 9);
+        // Place 0 is taken only when it is the last one left.
+        EXPECT_EQ(Station::Level().list_BuilpingPosition.size(), 2u);
+        EXPECT_EQ(Station::Level().list_BuilpingPosition.front()->name, "Place_0");
 
-      EXPECT_EQ(game.Heard("Voice/") > 0, each.isVoiceOn && each.language != "ja");
-      // The last barrel boils on for 3 s after its good has sunk, into the celebration.
-      game.Wait(3.1f);
-      EXPECT_EQ(game.LoopsSounding(), std::vector<std::string>());
-    }
-  }
+        EXPECT_EQ(game.Heard("Voice/") > 0, way.isVoiceOn && way.language != "ja");
+        // The last barrel boils on for 3 s after its good has sunk, into the celebration.
+        game.Wait(3.1f);
+        EXPECT_EQ(game.LoopsSounding(), std::vector<std::string>());
+      });
 }
 
 TEST(Level09, TheDrawGivesDistinctKindsOneFewerThanTheRounds) {
