@@ -30,4 +30,13 @@ bool PlaceAPart(Player& child, Puzzle_General& level) {
   return false;
 }
 
+void CarryPart(Stage& game, Node& part, Vec2 to) {
+  const Vec2 from = part.Get<objectSizeGetter>()->ObjectRect().Center();
+  game.Down(Stage::ToView({from, 0}));
+  game.Move(Stage::ToView({from + Vec2(0, 60), 0}));
+  game.Move(Stage::ToView({to, 0}));
+  game.Up();
+  game.Wait(0.6f);
+}
+
 }  // namespace orlo

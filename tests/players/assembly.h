@@ -2,6 +2,7 @@
 
 #include "levels/common/puzzle_general.h"
 #include "players/player.h"
+#include "support/stage.h"
 
 namespace orlo {
 
@@ -14,5 +15,8 @@ std::optional<Vec2> PlaceOf(const Node& part, Puzzle_Object& object);
 /// The move of every assembly level: drags one part from the strip into its place. False if there
 /// is none to take now.
 bool PlaceAPart(Player& child, Puzzle_General& level);
+
+/// For tests: drags a part clear of the strip and drops its middle at `to`, in the world.
+void CarryPart(Stage& game, Node& part, Vec2 to);
 
 }  // namespace orlo

@@ -48,14 +48,7 @@ class Hall : public Driver {
   }
 
   /// Drags a part clear of the strip, and drops its middle there.
-  void Carry(Node& part, Vec2 to) {
-    const Vec2 from = part.Get<objectSizeGetter>()->ObjectRect().Center();
-    Down(ToView({from, 0}));
-    Move(ToView({from + Vec2(0, 60), 0}));
-    Move(ToView({to, 0}));
-    Up();
-    Wait(0.6f);
-  }
+  void Carry(Node& part, Vec2 to) { CarryPart(*this, part, to); }
   /// Puts every part of the round's robot in its place.
   void Assemble() {
     ASSERT_TRUE(WaitUntil([] { return !PartsOnStrip().empty(); }, 40));
