@@ -1,5 +1,8 @@
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
+#include "engine/platform/folders.h"
 #include "engine/render/label.h"
 #include "engine/scene/scenes.h"
 #include "media/config_main.h"
@@ -134,8 +137,26 @@ TEST_F(Loading, WaitsForSkipWhenTheNarrationHasNoVoiceInTheLanguage) {
 }
 
 TEST_F(Loading, ALevelThatIsNotInTheBuildLeadsToTheLevelSelect) {
-  Open(GAME_LIST::Level_07, GAME_LIST::Level_06);
-  if (Scenes::Exists("Level_07")) GTEST_SKIP() << "level 7 is in the build";
+  // The game's content as a build without level 7 has it: all of it, but that one scene.
+  namespace fs = std::filesystem;
+  const TemporaryFolder content;
+  const fs::path built = ProgramFolder() / "content";
+  for (const fs::directory_entry& entry : fs::directory_iterator(built)) {
+    if (entry.path().filename() != "Scenes") {
+      fs::create_symlink(entry.path(), content.path() / entry.path().filename());
+    }
+  }
+  fs::create_directory(content.path() / "Scenes");
+  for (const fs::directory_entry& scene : fs::directory_iterator(built / "Scenes")) {
+    if (scene.path().filename() != "Level_07.json") {
+      fs::create_symlink(scene.path(), content.path() / "Scenes" / scene.path().filename());
+    }
+  }
+  Start("", "{}", {.contentFolder = content.path()});
+  Loading_General::loadingScene = GAME_LIST::Level_07;
+  Loading_General::prevLoadingScene = GAME_LIST::Level_06;
+  ASSERT_TRUE(game->Open("Loading"));
+  ASSERT_FALSE(Scenes::Exists("Level_07"));
   EXPECT_LT(TimeToLeave(), 5);
   EXPECT_EQ(Scenes::ActiveName(), "LevelSelect");
   EXPECT_THAT(game->Faults(), Contains(HasSubstr("Level_07")));
