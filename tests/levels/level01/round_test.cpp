@@ -27,28 +27,18 @@ void LoadAll(Farm& farm) {
 }
 
 TEST(Level01, IsWonInEveryLanguageAndShape) {
-  const struct {
-    std::string language;
-    bool isVoiceOn;
-    glm::ivec2 size;
-    std::string spoken;
-  } cases[] = {{"en", true, {1024, 768}, "Voice/en/"},
-               {"ru", true, {1920, 1080}, "Voice/ru/"},
-               {"ja", true, {1024, 768}, ""},
-               {"en", false, {1920, 1080}, ""}};
-  std::uint64_t seed = 0;
-  for (const auto& each : cases) {
-    SCOPED_TRACE(each.language);
-    TemporaryFolder data;
-    data.Write("settings.json", R"({"currentLanguage": ")" + each.language +
-                                    R"(", "isPlayVoice": )" + (each.isVoiceOn ? "1}" : "0}"));
-    Farm farm({.size = each.size, .seed = ++seed, .dataFolder = data.path()});
-    EXPECT_TRUE(PlaysToAWin(farm));
-    EXPECT_EQ(GamesDifficultyAnalysis::GetRoundPlayCount(), 4);
-    EXPECT_EQ(ConfigMain::GetInt("Level_01", 0), 1);
-    EXPECT_EQ(farm.Heard("Voice/") > 0, !each.spoken.empty());
-    EXPECT_EQ(farm.Heard(each.spoken + "WellDone"), each.spoken.empty() ? 0 : 4);
-  }
+  ForEveryWayToPlay(
+      [](const WayToPlay& way, std::uint64_t seed, const std::filesystem::path& data) {
+        // Only English and Russian have recordings.
+        const std::string spoken =
+            way.isVoiceOn && way.language != "ja" ? "Voice/" + way.language + "/" : "";
+        Farm farm({.size = way.size, .seed = seed, .dataFolder = data});
+        EXPECT_TRUE(PlaysToAWin(farm));
+        EXPECT_EQ(GamesDifficultyAnalysis::GetRoundPlayCount(), 4);
+        EXPECT_EQ(ConfigMain::GetInt("Level_01", 0), 1);
+        EXPECT_EQ(farm.Heard("Voice/") > 0, !spoken.empty());
+        EXPECT_EQ(farm.Heard(spoken + "WellDone"), spoken.empty() ? 0 : 4);
+      });
 }
 
 TEST(Level01, IsWonWithTheVoiceClipsTakenAway) {
