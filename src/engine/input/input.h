@@ -45,6 +45,8 @@ enum class Key {
   A,
   S,
   D,
+  /// A developer scene's step key.
+  G,
   MouseLeft,
   MouseRight,
   MouseMiddle,

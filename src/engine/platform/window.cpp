@@ -23,6 +23,7 @@ constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
     {SDLK_LSHIFT, Key::Shift},  {SDLK_RSHIFT, Key::Shift},
     {SDLK_w, Key::W},           {SDLK_a, Key::A},
     {SDLK_s, Key::S},           {SDLK_d, Key::D},
+    {SDLK_g, Key::G},
 };
 
 SDL_Window* window = nullptr;
