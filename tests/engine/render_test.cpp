@@ -60,6 +60,41 @@ TEST(Render, DrawsByOrderThenDepthThenAgeAndBlendsInOneCall) {
   EXPECT_EQ(Gpu::DrawCalls() - callsBefore, 1);
 }
 
+TEST(Render, WhatStandsStillIsKeptAndCopiedWithWhatMovesUnderAndOverItDrawnInOrder) {
+  Stage stage;
+  stage.Load(R"([
+    {"position": [0, 0, 10], "scale": 2000, "SpriteRenderer": {"sprite": "White", "color": "#0000ff"}},
+    {"name": "Mover", "scale": 40, "SpriteRenderer": {"sprite": "White", "color": "#ff0000"}},
+    {"position": [0, 0, -1], "scale": 200, "SpriteRenderer": {"sprite": "White", "color": [1, 1, 1, 0.5]}},
+    {"name": "Still", "position": [400, 200, -1], "scale": 100, "SpriteRenderer": {"sprite": "White", "color": "#00ff00"}},
+    {"name": "Over", "position": [0, 0, -2], "scale": 20, "SpriteRenderer": {"sprite": "White", "color": "#ffffff"}}])");
+  Node& mover = stage["Mover"];
+  const Color blue{0, 0, 1}, red{1, 0, 0}, green{0, 1, 0};
+  // Long enough still for all to be kept, then the red square moves in under the veil and on
+  // under the white dot above it.
+  constexpr int kStill = 40;
+  for (int frame = 0; frame < kStill + 20; ++frame) {
+    SCOPED_TRACE(frame);
+    const float x = -395.0f + float(std::max(frame - kStill, 0)) * 30;
+    mover.SetPosition({x, 0, 0});
+    const std::int64_t callsBefore = Gpu::DrawCalls();
+    const Image shot = stage.Shot();
+    const Seen seen[] = {{{x, 15}, std::abs(x) < 100 ? Color{1, 0.5f, 0.5f} : red},
+                         {{0, 0}, kWhite},
+                         {{-60, 60}, {0.5f, 0.5f, 1}},
+                         {{400, 200}, green},
+                         {{-600, -300}, blue}};
+    ExpectColors(shot, seen);
+    // Kept: one call copies what stands still, one draws the square.
+    if (frame == kStill + 2) {
+      EXPECT_EQ(Gpu::DrawCalls() - callsBefore, 2);
+    }
+  }
+  // A change to what is kept shows at once.
+  stage.Get<SpriteRenderer>("Still").color = red;
+  EXPECT_TRUE(IsAbout(Stage::ColorAt(stage.Shot(), {400, 200}), red));
+}
+
 TEST(Render, ACaptureSeesOnlyItsLayersAndCanBeShownAgainUpright) {
   Stage stage;
   stage.Load(R"([

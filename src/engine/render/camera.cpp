@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "engine/base/log.h"
+#include "engine/base/run_long.h"
 #include "engine/render/canvas.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
@@ -14,6 +15,15 @@ namespace orlo {
 namespace {
 
 Ref<Camera> mainCamera;  // A cache, dropped whenever a camera is switched.
+RunLong<std::vector<std::pair<Ref<Camera>, KeptDrawing>>> keptDrawings;
+
+KeptDrawing& KeptDrawingOf(const Camera& camera) {
+  std::erase_if(*keptDrawings, [](const auto& each) { return !each.first; });
+  for (auto& [owner, kept] : *keptDrawings) {
+    if (owner.get() == &camera) return kept;
+  }
+  return keptDrawings->emplace_back(const_cast<Camera*>(&camera), KeptDrawing()).second;
+}
 
 }  // namespace
 
@@ -103,7 +113,7 @@ Image Camera::Capture(int width, int height) const {
   return target.Read();
 }
 
-void Camera::Draw(const Rect& view, const Rect& pixels) const {
+void Camera::Draw(const Rect& view, const Rect& pixels, bool keepsWhatStandsStill) const {
   struct Item {
     std::tuple<int, int, float, std::uint64_t> order;
     Renderer* renderer;
@@ -127,7 +137,8 @@ void Camera::Draw(const Rect& view, const Rect& pixels) const {
   std::ranges::sort(items, {}, &Item::order);
 
   Canvas canvas(view, pixels);
-  if (clears) Gpu::Clear(background);
+  const bool keeps = keepsWhatStandsStill && clears;
+  if (clears && !keeps) Gpu::Clear(background);
   MaskBits masks;
   for (const Item& item : items) {
     const SpriteMask* mask = item.renderer ? item.renderer->mask.get() : nullptr;
@@ -140,6 +151,7 @@ void Camera::Draw(const Rect& view, const Rect& pixels) const {
     }
   }
   masks.ClipTo(nullptr, canvas);
+  if (keeps) canvas.PlayOver(background, KeptDrawingOf(*this));
 }
 
 }  // namespace orlo

@@ -1,5 +1,8 @@
 #include "engine/render/canvas.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace orlo {
@@ -7,11 +10,67 @@ namespace {
 
 constexpr std::size_t kMostVertices = std::numeric_limits<std::uint16_t>::max();
 constexpr std::uint16_t kQuadIndices[] = {0, 1, 2, 0, 2, 3};
+/// Frames in a row that a thing must look the same before it goes into a kept picture.
+constexpr int kSteadyFrames = 30;
+/// A kept picture is worth drawing and copying only when what it holds, added up, covers more than
+/// this share of the view.
+constexpr float kLeastKeptCover = 0.9f;
+/// In pixels: what moves is tracked by the tiles of this side that it touches.
+constexpr float kTileSide = 32;
+
+constexpr std::uint64_t kDigestStart = 14695981039346656037ull;
+
+std::uint64_t Digest(std::uint64_t digest, const void* bytes, std::size_t size) {
+  const auto* each = static_cast<const unsigned char*>(bytes);
+  for (std::size_t i = 0; i < size; ++i) digest = (digest ^ each[i]) * 1099511628211ull;
+  return digest;
+}
+
+template <class T>
+std::uint64_t DigestOf(std::uint64_t digest, const T& value) {
+  return Digest(digest, &value, sizeof(value));
+}
+
+/// Which tiles of the view the things that move cover.
+class Tiles {
+ public:
+  explicit Tiles(glm::ivec2 pixels)
+      : columns_(std::max(1, int(std::ceil(float(pixels.x) / kTileSide)))),
+        rows_(std::max(1, int(std::ceil(float(pixels.y) / kTileSide)))),
+        covered_(std::size_t(columns_) * rows_, false) {}
+
+  bool Overlaps(const Rect& bounds) const {
+    bool overlaps = false;
+    ForEach(bounds, [&](std::size_t tile) { overlaps = overlaps || covered_[tile]; });
+    return overlaps;
+  }
+  void Add(const Rect& bounds) {
+    ForEach(bounds, [&](std::size_t tile) { covered_[tile] = true; });
+  }
+  void Clear() { covered_.assign(covered_.size(), false); }
+
+ private:
+  void ForEach(const Rect& bounds, const auto& visit) const {
+    const auto clamped = [](float at, int count) {
+      return std::clamp(int(std::floor(at / kTileSide)), 0, count - 1);
+    };
+    const int left = clamped(bounds.x, columns_),
+              right = clamped(bounds.x + bounds.width, columns_);
+    const int bottom = clamped(bounds.y, rows_), top = clamped(bounds.y + bounds.height, rows_);
+    for (int row = bottom; row <= top; ++row) {
+      for (int column = left; column <= right; ++column)
+        visit(std::size_t(row) * columns_ + column);
+    }
+  }
+
+  int columns_, rows_;
+  std::vector<bool> covered_;
+};
 
 }  // namespace
 
 Canvas::Canvas(const Rect& view, const Rect& pixels)
-    : view_(view), pixelsPerUnit_(pixels.height / view.height) {
+    : view_(view), pixels_(pixels), pixelsPerUnit_(pixels.height / view.height) {
   Gpu::SetView(view, pixels);
 }
 
@@ -22,31 +81,47 @@ std::array<std::uint8_t, 4> Canvas::Tint(Color color, Blend blend) {
 }
 
 void Canvas::BeginMask(int bit, float alphaCutoff) {
-  Flush();
-  Gpu::BeginMask(bit, alphaCutoff);
+  isMarkingMask_ = true;
+  steps_.push_back({Step::Kind::BeginMask, 0, bit, alphaCutoff});
 }
 
 void Canvas::EndMask() {
-  Flush();
-  Gpu::EndMask();
+  isMarkingMask_ = false;
+  steps_.push_back({Step::Kind::EndMask});
 }
 
 void Canvas::ClipTo(int bit) {
-  Flush();
-  Gpu::ClipTo(bit);
+  clip_ = bit;
+  steps_.push_back({Step::Kind::ClipTo, 0, bit});
 }
 
 void Canvas::DrawTriangles(const TexturePtr& texture, std::span<const Vertex> vertices,
                            std::span<const std::uint16_t> indices) {
-  const TexturePtr& wanted = texture ? texture : Texture::White();
-  if (wanted != texture_ || vertices_.size() + vertices.size() > kMostVertices) {
-    Flush();
-    texture_ = wanted;
+  const TexturePtr& drawn = texture ? texture : Texture::White();
+  std::uint64_t digest = DigestOf(kDigestStart, drawn->Serial());
+  digest = DigestOf(digest, drawn->filter);
+  digest = DigestOf(digest, clip_);
+  digest = DigestOf(digest, isMarkingMask_);
+  digest = DigestOf(digest, view_);
+  digest = DigestOf(digest, pixels_);
+  digest = Digest(digest, vertices.data(), vertices.size_bytes());
+  digest = Digest(digest, indices.data(), indices.size_bytes());
+
+  Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+  for (const Vertex& vertex : vertices) {
+    low = glm::min(low, vertex.position);
+    high = glm::max(high, vertex.position);
   }
-  for (const auto index : indices) {
-    indices_.push_back(static_cast<std::uint16_t>(vertices_.size() + index));
-  }
+  const Vec2 scale = pixels_.Size() / view_.Size();
+  // A pixel more all round, for what rounding may add.
+  const Rect bounds =
+      Rect::Between((low - view_.Min()) * scale - 1.0f, (high - view_.Min()) * scale + 1.0f);
+
+  steps_.push_back({Step::Kind::Draw, items_.size()});
+  items_.push_back(
+      {drawn, vertices_.size(), indices_.size(), clip_, isMarkingMask_, digest, bounds});
   vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+  indices_.insert(indices_.end(), indices.begin(), indices.end());
 }
 
 void Canvas::DrawQuad(const TexturePtr& texture, const Mat4& toWorld, const Rect& quad,
@@ -61,13 +136,142 @@ void Canvas::DrawQuad(const TexturePtr& texture, const Mat4& toWorld, const Rect
   DrawTriangles(texture, corners, kQuadIndices);
 }
 
-void Canvas::Flush() {
-  if (!indices_.empty()) {
-    texture_->Bind();
-    Gpu::DrawTriangles(vertices_, indices_);
+void Canvas::Issue(const std::vector<bool>& chosen, bool withMasks) {
+  std::vector<Vertex> vertices;
+  std::vector<std::uint16_t> indices;
+  TexturePtr texture;
+  const auto flush = [&] {
+    if (!indices.empty()) {
+      texture->Bind();
+      Gpu::DrawTriangles(vertices, indices);
+    }
+    vertices.clear();
+    indices.clear();
+  };
+  for (const Step& step : steps_) {
+    if (step.kind != Step::Kind::Draw) {
+      if (!withMasks) continue;
+      flush();
+      if (step.kind == Step::Kind::BeginMask) Gpu::BeginMask(step.bit, step.alphaCutoff);
+      if (step.kind == Step::Kind::EndMask) Gpu::EndMask();
+      if (step.kind == Step::Kind::ClipTo) Gpu::ClipTo(step.bit);
+      continue;
+    }
+    if (!chosen[step.item]) continue;
+    const Item& item = items_[step.item];
+    const bool isLast = step.item + 1 == items_.size();
+    const std::size_t endVertex = isLast ? vertices_.size() : items_[step.item + 1].firstVertex;
+    const std::size_t endIndex = isLast ? indices_.size() : items_[step.item + 1].firstIndex;
+    if (item.texture != texture || vertices.size() + endVertex - item.firstVertex > kMostVertices) {
+      flush();
+      texture = item.texture;
+    }
+    const std::size_t base = vertices.size();
+    for (std::size_t index = item.firstIndex; index < endIndex; ++index) {
+      indices.push_back(static_cast<std::uint16_t>(base + indices_[index]));
+    }
+    vertices.insert(vertices.end(), vertices_.begin() + std::ptrdiff_t(item.firstVertex),
+                    vertices_.begin() + std::ptrdiff_t(endVertex));
   }
+  flush();
+}
+
+void Canvas::Play() {
+  if (!steps_.empty()) {
+    Gpu::SetView(view_, pixels_);
+    Issue(std::vector<bool>(items_.size(), true), true);
+  }
+  Forget();
+}
+
+void Canvas::Forget() {
+  steps_.clear();
+  items_.clear();
   vertices_.clear();
   indices_.clear();
+}
+
+void Canvas::PlayOver(Color background, KeptDrawing& kept) {
+  std::unordered_map<std::uint64_t, int> ages;
+  for (const Item& item : items_) {
+    const auto before = kept.ages.find(item.digest);
+    ages[item.digest] = before == kept.ages.end() ? 1 : before->second + 1;
+  }
+  kept.ages = std::move(ages);
+
+  // What is kept is drawn before all that moves, so it must lie under nothing that moves: what
+  // a thing that moves covers, drawn after it, moves too. What is clipped always moves.
+  const glm::ivec2 size(glm::round(pixels_.Size()));
+  Tiles moving(size);
+  std::vector<bool> isKept(items_.size(), false);
+  bool isValid = kept.picture && kept.picture->Width() == size.x &&
+                 kept.picture->Height() == size.y && kept.background == background &&
+                 !kept.shown.empty();
+  if (isValid) {
+    std::size_t next = 0;
+    for (std::size_t each = 0; each < items_.size(); ++each) {
+      const Item& item = items_[each];
+      if (item.marksMask) continue;
+      if (item.clip < 0 && next < kept.shown.size() && item.digest == kept.shown[next] &&
+          !moving.Overlaps(item.bounds)) {
+        isKept[each] = true;
+        ++next;
+      } else {
+        moving.Add(item.bounds);
+      }
+    }
+    isValid = next == kept.shown.size();
+  }
+  if (!isValid) {
+    moving.Clear();
+    isKept.assign(isKept.size(), false);
+    std::vector<std::uint64_t> shown;
+    float cover = 0;
+    for (std::size_t each = 0; each < items_.size(); ++each) {
+      const Item& item = items_[each];
+      if (item.marksMask) continue;
+      if (item.clip < 0 && kept.ages[item.digest] >= kSteadyFrames &&
+          !moving.Overlaps(item.bounds)) {
+        isKept[each] = true;
+        shown.push_back(item.digest);
+        cover += item.bounds.width * item.bounds.height;
+      } else {
+        moving.Add(item.bounds);
+      }
+    }
+    if (cover < kLeastKeptCover * float(size.x * size.y)) {
+      kept.picture.reset();
+      kept.shown.clear();
+      Gpu::SetView(view_, pixels_);
+      Gpu::Clear(background);
+      return Play();
+    }
+    if (!kept.picture || kept.picture->Width() != size.x || kept.picture->Height() != size.y) {
+      kept.picture = std::make_unique<KeptPicture>(size.x, size.y);
+    }
+    kept.picture->BeginDrawing();
+    Gpu::SetView(view_, Rect::Between({}, Vec2(size)));
+    Gpu::Clear(background);
+    Issue(isKept, false);
+    kept.picture->EndDrawing();
+    kept.shown = std::move(shown);
+    kept.background = background;
+  }
+
+  Gpu::SetView(view_, pixels_);
+  Gpu::SetBlending(false);
+  kept.picture->Bind();
+  const std::array<std::uint8_t, 4> white{255, 255, 255, 255};
+  const Vertex corners[] = {{view_.Min(), {0, 0}, white},
+                            {{view_.Max().x, view_.Min().y}, {1, 0}, white},
+                            {view_.Max(), {1, 1}, white},
+                            {{view_.Min().x, view_.Max().y}, {0, 1}, white}};
+  Gpu::DrawTriangles(corners, kQuadIndices);
+  Gpu::SetBlending(true);
+  std::vector<bool> moves(items_.size());
+  for (std::size_t each = 0; each < items_.size(); ++each) moves[each] = !isKept[each];
+  Issue(moves, true);
+  Forget();
 }
 
 }  // namespace orlo

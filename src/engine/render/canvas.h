@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/gpu.h"
@@ -9,13 +12,27 @@
 
 namespace orlo {
 
+/// What a view keeps from one frame to the next, so that what stands still is drawn once and then
+/// only copied: a picture of it, and how long each thing drawn has looked the same.
+struct KeptDrawing {
+  std::unique_ptr<KeptPicture> picture;
+  /// What the picture was cleared to.
+  Color background;
+  /// Of what the picture shows, in drawing order.
+  std::vector<std::uint64_t> shown;
+  /// Frames in a row that each thing has been drawn the same, by its digest.
+  std::unordered_map<std::uint64_t, int> ages;
+};
+
 /// What renderers draw on. It joins neighbours that share a texture into one draw call, whatever
-/// their blend, and drops quads that are out of view or faded to nothing.
+/// their blend, and drops quads that are out of view or faded to nothing. It draws when it goes,
+/// or when it is played over a kept drawing.
 class Canvas {
  public:
   /// Shows `view`, in world units, in `pixels` of the present target.
   Canvas(const Rect& view, const Rect& pixels);
-  ~Canvas() { Flush(); }
+  ~Canvas() { Play(); }
+  Canvas(const Canvas&) = delete;
 
   const Rect& View() const { return view_; }
   float PixelsPerUnit() const { return pixelsPerUnit_; }
@@ -38,12 +55,43 @@ class Canvas {
     if (sprite) DrawQuad(sprite.texture, toWorld, sprite.quad, sprite.uv, color, blend);
   }
 
- private:
-  void Flush();
+  /// Draws all that it was given over `background`, as `Play` would, in the same pixels: what
+  /// has stood still for a while, with nothing that moves beneath it, comes from the kept picture,
+  /// which is drawn again only when some of that changes.
+  void PlayOver(Color background, KeptDrawing& kept);
 
-  Rect view_;
+ private:
+  /// One call's triangles.
+  struct Item {
+    TexturePtr texture;
+    std::size_t firstVertex, firstIndex;
+    int clip;
+    bool marksMask;
+    std::uint64_t digest;
+    /// In pixels of the view.
+    Rect bounds;
+  };
+  /// One step of the drawing in order: an item, or a change of mask.
+  struct Step {
+    enum class Kind { Draw, BeginMask, EndMask, ClipTo } kind;
+    std::size_t item = 0;
+    int bit = -1;
+    float alphaCutoff = 0;
+  };
+
+  /// Draws the chosen items in order, joining neighbours that share a texture, and with the mask
+  /// steps when asked.
+  void Issue(const std::vector<bool>& chosen, bool withMasks);
+  /// Draws everything in order, and forgets it.
+  void Play();
+  void Forget();
+
+  Rect view_, pixels_;
   float pixelsPerUnit_;
-  TexturePtr texture_;
+  bool isMarkingMask_ = false;
+  int clip_ = -1;
+  std::vector<Step> steps_;
+  std::vector<Item> items_;
   std::vector<Vertex> vertices_;
   std::vector<std::uint16_t> indices_;
 };

@@ -31,7 +31,9 @@ void DrawFrame() {
   Gpu::SetView(kWhole, Rect::Between({}, Screen::WindowSize()));
   Gpu::Clear(kBlack);
 
-  for (const Camera* camera : Camera::All()) camera->Draw(camera->View(), camera->TargetPixels());
+  for (const Camera* camera : Camera::All()) {
+    camera->Draw(camera->View(), camera->TargetPixels(), true);
+  }
   LineDrawer::DrawAll();
 
   Canvas canvas(kWhole, Screen::Viewport());

@@ -138,6 +138,14 @@ void Gpu::Clear(Color color) {
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
+void Gpu::SetBlending(bool isOn) {
+  if (isOn) {
+    glEnable(GL_BLEND);
+  } else {
+    glDisable(GL_BLEND);
+  }
+}
+
 void Gpu::BeginMask(int bit, float alphaCutoff) {
   Pipeline& pipeline = RequirePipeline();
   if (!pipeline.maskProgram) {
@@ -201,6 +209,26 @@ RenderTarget::~RenderTarget() {
   glDeleteRenderbuffers(1, &stencil_);
   Gpu::DeleteTexture(texture_);
 }
+
+KeptPicture::KeptPicture(int width, int height)
+    : width_(width), height_(height), texture_(Gpu::CreateTexture(width, height, nullptr)) {
+  glGenFramebuffers(1, &framebuffer_);
+}
+
+KeptPicture::~KeptPicture() {
+  glDeleteFramebuffers(1, &framebuffer_);
+  Gpu::DeleteTexture(texture_);
+}
+
+void KeptPicture::Bind() const { Gpu::BindTexture(texture_, false); }
+
+void KeptPicture::BeginDrawing() {
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &outerFramebuffer_);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
+}
+
+void KeptPicture::EndDrawing() { glBindFramebuffer(GL_FRAMEBUFFER, outerFramebuffer_); }
 
 Image RenderTarget::Read() const {
   Image image(width_, height_);

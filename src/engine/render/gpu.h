@@ -29,6 +29,8 @@ class Gpu {
   /// Maps `view`, in world units, onto `pixels` of the target, and confines drawing to them.
   static void SetView(const Rect& view, const Rect& pixels);
   static void Clear(Color color);
+  /// Off, a picture replaces what is under it, alpha and all.
+  static void SetBlending(bool isOn);
   /// Until `EndMask`, drawing marks stencil bit `bit`, 0 to 7, where the picture is more opaque
   /// than the cutoff, and shows nothing. The bit is cleared first within the view.
   static void BeginMask(int bit, float alphaCutoff);
@@ -55,6 +57,27 @@ class RenderTarget {
  private:
   int width_, height_;
   unsigned texture_, framebuffer_ = 0, stencil_ = 0;
+  int outerFramebuffer_ = 0;
+};
+
+/// A picture that stays on the GPU between frames: drawn into now and then, and drawn from.
+class KeptPicture {
+ public:
+  KeptPicture(int width, int height);
+  ~KeptPicture();
+  KeptPicture(const KeptPicture&) = delete;
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  /// Makes it the texture that the GPU draws with, a texel to a pixel.
+  void Bind() const;
+  /// Until `EndDrawing`, drawing goes into it.
+  void BeginDrawing();
+  void EndDrawing();
+
+ private:
+  int width_, height_;
+  unsigned texture_, framebuffer_ = 0;
   int outerFramebuffer_ = 0;
 };
 

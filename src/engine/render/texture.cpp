@@ -15,6 +15,7 @@ constexpr std::string_view kPngSignature = "\x89PNG";
 constexpr std::size_t kPngWidthAt = 16, kPngHeightAt = 20, kPngHeaderSize = 24;
 
 int textureCount = 0;
+std::uint64_t lastSerial = 0;
 RunLong<TexturePtr> white;
 RunLong<std::map<std::string, std::weak_ptr<Texture>>> loaded;
 
@@ -27,7 +28,7 @@ int BigEndianAt(std::string_view bytes, std::size_t at) {
 }  // namespace
 
 Texture::Texture(std::string name, int width, int height)
-    : name(std::move(name)), width_(width), height_(height) {
+    : name(std::move(name)), width_(width), height_(height), serial_(++lastSerial) {
   ++textureCount;
 }
 
@@ -82,6 +83,7 @@ bool Texture::Resize(int width, int height) {
   if (id_) Gpu::DeleteTexture(std::exchange(id_, 0));
   encoded_.clear();
   image_ = Image(width, height);
+  serial_ = ++lastSerial;
   width_ = width;
   height_ = height;
   return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -35,6 +36,8 @@ class Texture {
 
   /// Makes this the texture that the GPU draws with.
   void Bind();
+  /// Tells this texture's present picture from every other, for as long as the run lasts.
+  std::uint64_t Serial() const { return serial_; }
 
   std::string name;
   Filter filter = Filter::Smooth;
@@ -49,6 +52,7 @@ class Texture {
   int width_, height_;
   std::string encoded_;  // The file or the pixels, until they are uploaded.
   Image image_;
+  std::uint64_t serial_;
   unsigned id_ = 0;
 };
 
