@@ -12,6 +12,9 @@ constexpr std::size_t kMostVertices = std::numeric_limits<std::uint16_t>::max();
 constexpr std::uint16_t kQuadIndices[] = {0, 1, 2, 0, 2, 3};
 /// Frames in a row that a thing must look the same before it goes into a kept picture.
 constexpr int kSteadyFrames = 30;
+/// In pixels: a smaller thing is always drawn anew. Keeping it gains little, and a twinkle that
+/// rests for a moment would have the picture drawn again each time one starts to fade.
+constexpr float kLeastKeptArea = 64 * 64;
 /// A kept picture is worth drawing and copying only when what it holds, added up, covers more than
 /// this share of the view.
 constexpr float kLeastKeptCover = 0.9f;
@@ -231,6 +234,7 @@ void Canvas::PlayOver(Color background, KeptDrawing& kept) {
       const Item& item = items_[each];
       if (item.marksMask) continue;
       if (item.clip < 0 && kept.ages[item.digest] >= kSteadyFrames &&
+          item.bounds.width * item.bounds.height >= kLeastKeptArea &&
           !moving.Overlaps(item.bounds)) {
         isKept[each] = true;
         shown.push_back(item.digest);
