@@ -1,4 +1,5 @@
 #include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "small_garden.h"
 
 namespace orlo {
@@ -73,6 +74,54 @@ TEST_F(RealGarden, TheTiltedCanPoursIntoThePotFromJustAboveItsRim) {
     }
   }
   game.Up();
+}
+
+TEST_F(RealGarden, TheBasketStandsClearOfThePotsAndWhatItCatchesLiesInsideIt) {
+  PlayUntilTask(5);
+  Level_10_CollectController& harvest = *level->script_CollectController;
+  ASSERT_TRUE(game.WaitUntil([] { return !Player::Touchables<Level_10_Product>().empty(); }, 10));
+  const Level_10_Bucket& bucket = *harvest.list_Bucket.back();
+  const Rect basket = bucket.node().Get<SpriteRenderer>()->WorldBounds();
+  for (const Ref<Level_10_PlantPotController>& pot :
+       level->script_GardenController->list_PotController) {
+    const Rect drawn = pot->node().Get<SpriteRenderer>()->WorldBounds();
+    EXPECT_LT(std::max(0.0f, std::min(drawn.Max().y, basket.Max().y) - std::max(drawn.y, basket.y)),
+              25)  // Their pictures' clear edges
+        << "the basket hides the pot at " << drawn.Center().x;
+  }
+
+  // A caught strawberry that has come to rest shows over the basket's inside and under its front.
+  const auto resting = [&]() -> Level_10_Product* {
+    for (const Ref<Level_10_Product>& fruit : bucket.list_Product) {
+      if (fruit && fruit->IsTouchUp() && fruit->SeflRigidbody2D() &&
+          glm::length(fruit->SeflRigidbody2D()->velocity) < 1) {
+        return fruit.get();
+      }
+    }
+    return nullptr;
+  };
+  for (int turn = 0; !resting(); ++turn) {
+    ASSERT_LT(turn, 60) << "no strawberry comes to rest in the basket";
+    Player::Solve(game, 0.5f);
+  }
+  game.Up();
+  const Vec3 fruit = resting()->node().Position();
+  const Color under = Stage::ColorAt(game.Shot(), Stage::ToView(fruit + Vec3(0, -20, 0)));
+  EXPECT_GT(under.g, 0.45f) << "the strawberry's red is drawn over the basket's front";
+  const Color above = Stage::ColorAt(game.Shot(), Stage::ToView(fruit + Vec3(0, 24, 0)));
+  EXPECT_LT(above.g, 0.4f) << "its top shows above the rim";
+
+  // The full baskets come up in a row over the darkened garden.
+  ASSERT_TRUE(PlaysToAWin(game));
+  const Image shot = game.Shot();
+  for (const Ref<Level_10_Bucket>& full : harvest.list_Bucket) {
+    if (!full->node().IsActiveInHierarchy()) continue;
+    const Color front =
+        Stage::ColorAt(shot, Stage::ToView(full->node().Position() + Vec3(0, -40, 0)));
+    EXPECT_GT(front.r, 0.8f) << "a basket of the row is darkened";
+  }
+  const Vec3 pot = level->script_GardenController->list_PotController[0]->node().Position();
+  EXPECT_LT(Stage::ColorAt(shot, Stage::ToView(pot + Vec3(0, -50, 0))).r, 0.5f);
 }
 
 }  // namespace
