@@ -106,7 +106,7 @@ TEST_F(AWonToy, ADroppedToyFallsToTheFloorLineSquashingByItsHeightAndSettlesBefo
   for (const Case& each : cases) {
     SCOPED_TRACE(each.above);
     const Vec3 floor = toy->node().Position();
-    Carry(floor + Vec3(60, each.above, 0));
+    Carry(floor + Vec3(150, each.above, 0));
     // The fall began at the release, the carry's last tick.
     float seconds = Clock::kTick, landed = 0, played = 0, widest = 1, flattest = 1;
     float halfway = 0, halfwayAt = 0;
@@ -140,7 +140,7 @@ TEST_F(AWonToy, ADroppedToyFallsToTheFloorLineSquashingByItsHeightAndSettlesBefo
 
 TEST_F(AWonToy, ATouchStopsAFallWhereItIsAndAToyDroppedBelowTheFloorLineStaysAndPlays) {
   const Vec3 floor = toy->node().Position();
-  Carry(floor + Vec3(60, 400, 0));
+  Carry(floor + Vec3(150, 400, 0));
   room.Wait(0.25f);
   const float caught = toy->node().Position().y;
   ASSERT_GT(caught, floor.y + 200);

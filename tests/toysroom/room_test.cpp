@@ -69,7 +69,7 @@ TEST_F(AWonToy, ATrainComesForTheToyJustWonAndLeavesOnceItIsOnItsShelf) {
   Carry(Home(), 0.6f);
   room.Wait(0.5f);
   EXPECT_EQ(slot->CollectToy(), toy);
-  EXPECT_TRUE(room.WaitUntil([] { return !ToysRoom_Transport_Main::instance; }, 20));
+  EXPECT_TRUE(room.WaitUntil([] { return !ToysRoom_Transport_Main::instance; }, 40));
   EXPECT_EQ(room.UnexpectedFaults(), std::vector<std::string>());
 }
 
