@@ -236,5 +236,29 @@ TEST_F(Selector, ReplacingABlockKeepsItsPlaceMirrorWearAndRopes) {
       fresh);
 }
 
+// A scene may list the ropes plugged into a block: those, and only those, move to its successor,
+// at whichever end holds the block, its own node or one below it.
+TEST_F(Selector, TheRopesThatASceneListsAreTheOnesThatMoveToTheNewBlock) {
+  Load(R"([{"name": "Crate", "RigidBody": {"gravityScale": 0}, "BlockSelector": {},
+            "RopesAttached": {"m_pluggedRopes": ["/Ropes/Listed", "/Ropes/Hooked"]},
+            "children": [{"name": "Hook"}]},
+           {"name": "Balloon", "position": [0, 100], "RigidBody": {"gravityScale": 0}},
+           {"name": "Fresh", "RigidBody": {"gravityScale": 0}},
+           {"name": "Ropes", "children": [
+             {"name": "Listed", "Rope2D": {"m_objectA": "/Crate", "m_objectB": "/Balloon"}},
+             {"name": "Hooked", "Rope2D": {"m_objectA": "/Balloon", "m_objectB": "/Crate/Hook"}},
+             {"name": "Unlisted", "Rope2D": {"m_objectA": "/Crate", "m_objectB": "/Balloon"}}]}])");
+  const auto& plugged = stage.Get<RopesAttached>("Crate").PluggedRopes();
+  ASSERT_EQ(plugged.size(), 2u);
+  EXPECT_EQ(plugged[0].get(), &stage.Get<Rope2D>("Ropes/Listed"));
+
+  Node& fresh = stage["Fresh"];
+  stage.Get<BlockSelector>("Crate").AttachAllRopesToNewObject(&fresh);
+  EXPECT_EQ(stage.Get<Rope2D>("Ropes/Listed").ObjectA(), &fresh);
+  EXPECT_EQ(stage.Get<Rope2D>("Ropes/Listed").ObjectB(), &stage["Balloon"]);
+  EXPECT_EQ(stage.Get<Rope2D>("Ropes/Hooked").ObjectB(), &fresh);
+  EXPECT_EQ(stage.Get<Rope2D>("Ropes/Unlisted").ObjectA(), &stage["Crate"]) << "not plugged";
+}
+
 }  // namespace
 }  // namespace orlo

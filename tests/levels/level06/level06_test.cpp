@@ -1,11 +1,15 @@
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <set>
+
+#include <gmock/gmock.h>
 
 #include "engine/scene/scenes.h"
 #include "levels/common/games_config.h"
 #include "levels/level06/level_configurator.h"
 #include "media/config_main.h"
+#include "players/hit_areas.h"
 #include "players/plays_to_a_win.h"
 #include "shell/level_select/game_button.h"
 #include "sky.h"
@@ -160,6 +164,17 @@ TEST(Level06Flow, TheLevelSelectsSixthButtonOpensIt) {
   }
   ASSERT_TRUE(Reaches(game, "Level_06"));
   EXPECT_EQ(game.Faults(), std::vector<std::string>());
+}
+
+TEST(Level06, EveryThingToTouchIsLargeEnoughInEveryPhase) {
+  Sky game({.size = {1024, 768}});
+  std::map<std::string, std::string> small;  // the first size seen of each
+  EXPECT_TRUE(PlaysToAWinLooking(game, [&] {
+    for (const HitAreaOnScreen& each : SmallHitAreas(96)) {
+      small.emplace(each.path, testing::PrintToString(each.size));
+    }
+  }));
+  EXPECT_THAT(small, testing::IsEmpty());
 }
 
 }  // namespace

@@ -2,13 +2,17 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
+
+#include <gmock/gmock.h>
 
 #include "engine/platform/folders.h"
 #include "engine/scene/scenes.h"
 #include "levels/common/games_config.h"
 #include "media/config_main.h"
+#include "players/hit_areas.h"
 #include "players/plays_to_a_win.h"
 #include "rooms.h"
 #include "shell/level_select/game_button.h"
@@ -132,6 +136,17 @@ TEST(Level08Flow, TheLevelSelectsEighthButtonOpensIt) {
   ASSERT_TRUE(isFound);
   ASSERT_TRUE(Reaches(game, "Level_08"));
   EXPECT_EQ(game.Faults(), std::vector<std::string>());
+}
+
+TEST(Level08, EveryThingToTouchIsLargeEnoughInEveryPhase) {
+  Rooms game({.size = {1024, 768}});
+  std::map<std::string, std::string> small;  // the first size seen of each
+  EXPECT_TRUE(PlaysToAWinLooking(game, [&] {
+    for (const HitAreaOnScreen& each : SmallHitAreas(96)) {
+      small.emplace(each.path, testing::PrintToString(each.size));
+    }
+  }));
+  EXPECT_THAT(small, testing::IsEmpty());
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ TEST(Level10, IsWonOnEitherScreenWithAndWithoutVoicesAndInAnUnvoicedLanguage) {
         Driver game("Level_10", {.size = size, .seed = seed});
         ConfigMain::SetCurrentLanguage(language);
         ConfigMain::SetIsPlayVoice(hasVoices);
-        ASSERT_TRUE(PlaysToAWin(game));
+        // A child's pace through all five tasks, in the game's own seconds.
+        ASSERT_TRUE(PlaysToAWin(game, 330));
         EXPECT_EQ(game.Heard("Level_10_GoodHurvest") == 1, hasVoices && language[0] == 'e');
         EXPECT_EQ(game.LoopsSounding(), std::vector<std::string>());
       }
