@@ -211,8 +211,12 @@ bool IsDone(ToysRoom_General& room) {
   const bool isStarFlying = std::ranges::any_of(slots.List_BoxStar(), [](const auto& slot) {
     return slot->FillStatus() == ToysRoom_BoxStar::FILL_STATUS::progress;
   });
-  return !*PopUp_Controller::isPopUpOpen && !room.script_TouchableObjectController->IsWait() &&
-         empty > 0 && !isStarFlying && *GamesConfig::ToysRoomStarsCount < empty &&
+  // Each filled box gives one prize, which shows up a moment after the gift has closed.
+  const bool isEveryPrizeMade = World::FindAll<ToysRoom_ToyGeneral>(Inactive::Include).size() ==
+                                static_cast<std::size_t>(*GamesConfig::ToysRoomPoolCount);
+  return isEveryPrizeMade && !*PopUp_Controller::isPopUpOpen &&
+         !room.script_TouchableObjectController->IsWait() && empty > 0 && !isStarFlying &&
+         *GamesConfig::ToysRoomStarsCount < empty &&
          !ToysRoom_Transport_Controller::instance->IsHasFreeToy() &&
          World::FindAll<ToysRoom_Candy>().empty();
 }
