@@ -38,6 +38,8 @@ TEST_P(LevelFlow, TheLevelSelectsButtonOpensIt) {
   Tap(LevelButton(Level()).node());
   ASSERT_TRUE(Reaches(*game, "Loading"));
   ASSERT_TRUE(Reaches(*game, GetParam()));
+  game->Wait(1);
+  EXPECT_EQ(game->Heard("Sounds/Music/" + GetParam()), 1) << "its own music";
   EXPECT_THAT(game->Faults(), IsEmpty());
 }
 
