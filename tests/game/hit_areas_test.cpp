@@ -4,6 +4,7 @@
 
 #include "driver/driver.h"
 #include "framework/input/touchable_object_controller.h"
+#include "shell/popups/popup_buttons.h"
 
 namespace orlo {
 namespace {
@@ -78,6 +79,38 @@ TEST_F(HitAreas, GrowWithTheScreen) {
   const auto tiny = std::ranges::find(small, "/Menu/Tiny", &HitAreaOnScreen::path);
   ASSERT_NE(tiny, small.end());
   EXPECT_NEAR(tiny->size.x, 60 * 1080 / 768.0f, 1);
+}
+
+// The back button goes into the top left corner of the view, wherever that is on this screen.
+constexpr const char* kCorner = R"([
+  {"name": "Touch", "TouchableObjectController": {"useTouchBy": "touchTestBy_collider"}},
+  {"template": "ButtonBack"},
+  {"name": "Tucked", "position": [-380, 250], "BoxCollider": {"size": [120, 100]}},
+  {"name": "Beside", "position": [-300, 306], "BoxCollider": {"size": [100, 100]}},
+  {"name": "Below", "position": [-435, 150], "BoxCollider": {"size": [100, 100]}},
+  {"name": "Far", "position": [-640, 300], "BoxCollider": {"size": [100, 100]}}
+])";
+
+TEST(HitAreasUnderCornerButtons, AreThoseThatTheButtonsHitAreaOverlapsAtThisScreenSize) {
+  const struct {
+    glm::ivec2 size;
+    std::vector<std::string> under;
+  } cases[] = {
+      {{1024, 768}, {"/Tucked"}},
+      // The corner is further out: "Tucked" is clear, and "Far" is now on screen, under it.
+      {{1920, 1080}, {"/Far"}},
+  };
+  for (const auto& each : cases) {
+    Driver game("", {.size = each.size});
+    game.Load(kCorner);
+    auto& touch = game.Get<TouchableObjectController>("Touch");
+    touch.AddWatchObject(game.Get<PopUp_Buttons>("ButtonBack"));
+    for (const char* name : {"Tucked", "Beside", "Below", "Far"}) touch.AddWatchObject(game[name]);
+    game.Tick();
+    std::vector<std::string> found;
+    for (const HitAreaOnScreen& each : HitAreasUnderCornerButtons()) found.push_back(each.path);
+    EXPECT_EQ(found, each.under) << each.size.x << "x" << each.size.y;
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/controls.h"
 #include "players/player.h"
+#include "shell/popups/popup_buttons.h"
 
 namespace orlo {
 namespace {
@@ -21,7 +22,19 @@ Rect OnScreen(const Camera& camera, const Rect& world) {
 void AddIfSeen(std::vector<HitAreaOnScreen>& found, const Node& node, const Rect& screen) {
   const Rect pixels = Rect::Between({0, 0}, Screen::Size());
   if (!pixels.Overlaps(screen)) return;
-  found.push_back({node.Path(), screen.Size()});
+  found.push_back({node.Path(), screen.Size(), screen});
+}
+
+/// Sharing more than an edge.
+bool Cover(const Rect& a, const Rect& b) {
+  const Vec2 low = glm::max(a.Min(), b.Min());
+  const Vec2 high = glm::min(a.Max(), b.Max());
+  return low.x < high.x && low.y < high.y;
+}
+
+bool IsCornerButton(const Node& node) {
+  const PopUp_Buttons* button = node.Get<PopUp_Buttons>();
+  return button && button->buttonType != PopUp_Buttons::POPUP_BUTTONS_TYPE::none;
 }
 
 /// Around the shown graphics of a control that a picker makes hit-testable.
@@ -54,6 +67,25 @@ std::vector<HitAreaOnScreen> HitAreasOnScreen() {
   return found;
 }
 
+std::vector<HitAreaOnScreen> HitAreasUnderCornerButtons() {
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) return {};
+  std::vector<HitAreaOnScreen> corners;
+  for (const WatchRecord& record : Player::Touchables()) {
+    if (IsCornerButton(*record->SelfObj))
+      AddIfSeen(corners, *record->SelfObj, OnScreen(*camera, *record->HitArea()));
+  }
+  std::vector<HitAreaOnScreen> under = HitAreasOnScreen();
+  std::erase_if(under, [&](const HitAreaOnScreen& each) {
+    const auto covers = [&](const HitAreaOnScreen& corner) {
+      return corner.path != each.path && Cover(corner.pixels, each.pixels);
+    };
+    return std::ranges::find(corners, each.path, &HitAreaOnScreen::path) != corners.end() ||
+           std::ranges::none_of(corners, covers);
+  });
+  return under;
+}
+
 std::vector<HitAreaOnScreen> SmallHitAreas(float leastPixels) {
   std::vector<HitAreaOnScreen> small = HitAreasOnScreen();
   std::erase_if(small, [&](const HitAreaOnScreen& each) {
@@ -78,6 +110,12 @@ PlayedHitAreas PlayLookingAtHitAreas(Stage& stage, float leastPixels, float most
   PlayedHitAreas played;
   const auto look = [&] {
     ++played.looks;
+    for (const HitAreaOnScreen& each : HitAreasUnderCornerButtons()) {
+      if (std::ranges::find(played.underCornerButtons, each.path, &HitAreaOnScreen::path) ==
+          played.underCornerButtons.end()) {
+        played.underCornerButtons.push_back(each);
+      }
+    }
     for (const HitAreaOnScreen& each : SettledSmallHitAreas(stage, leastPixels)) {
       if (std::ranges::find(played.small, each.path, &HitAreaOnScreen::path) ==
           played.small.end()) {

@@ -13,6 +13,8 @@ namespace orlo {
 struct HitAreaOnScreen {
   std::string path;
   Vec2 size;
+  /// Where it lies on screen.
+  Rect pixels;
 };
 
 inline std::ostream& operator<<(std::ostream& out, const HitAreaOnScreen& area) {
@@ -30,6 +32,11 @@ std::vector<HitAreaOnScreen> HitAreasOnScreen();
 ///     EXPECT_THAT(SmallHitAreas(96), IsEmpty());
 std::vector<HitAreaOnScreen> SmallHitAreas(float leastPixels);
 
+/// Those that a corner button's hit area overlaps: the corner buttons themselves are left out.
+///
+///     EXPECT_THAT(HitAreasUnderCornerButtons(), IsEmpty());
+std::vector<HitAreaOnScreen> HitAreasUnderCornerButtons();
+
 /// Those of `SmallHitAreas` that are still small a second later: a thing that grows as it appears,
 /// or shrinks as it goes, is left out. The game runs on for that second, untouched.
 std::vector<HitAreaOnScreen> SettledSmallHitAreas(Stage& stage, float leastPixels);
@@ -39,6 +46,8 @@ struct PlayedHitAreas {
   bool isWon = false;
   /// Of `SettledSmallHitAreas`, each once, with the first size seen.
   std::vector<HitAreaOnScreen> small;
+  /// Of `HitAreasUnderCornerButtons`, each once, where it was first seen there.
+  std::vector<HitAreaOnScreen> underCornerButtons;
   /// How often it looked.
   int looks = 0;
 };
