@@ -25,13 +25,6 @@ void AddIfSeen(std::vector<HitAreaOnScreen>& found, const Node& node, const Rect
   found.push_back({node.Path(), screen.Size(), screen});
 }
 
-/// Sharing more than an edge.
-bool Cover(const Rect& a, const Rect& b) {
-  const Vec2 low = glm::max(a.Min(), b.Min());
-  const Vec2 high = glm::min(a.Max(), b.Max());
-  return low.x < high.x && low.y < high.y;
-}
-
 bool IsCornerButton(const Node& node) {
   const PopUp_Buttons* button = node.Get<PopUp_Buttons>();
   return button && button->buttonType != PopUp_Buttons::POPUP_BUTTONS_TYPE::none;
@@ -67,6 +60,19 @@ std::vector<HitAreaOnScreen> HitAreasOnScreen() {
   return found;
 }
 
+bool AreasOverlap(const Rect& one, const Rect& other) {
+  const Vec2 low = glm::max(one.Min(), other.Min());
+  const Vec2 high = glm::min(one.Max(), other.Max());
+  return low.x < high.x && low.y < high.y;
+}
+
+std::optional<HitAreaOnScreen> HitAreaOnScreenOf(std::string_view path) {
+  const std::vector<HitAreaOnScreen> all = HitAreasOnScreen();
+  const auto found = std::ranges::find(all, path, &HitAreaOnScreen::path);
+  if (found == all.end()) return std::nullopt;
+  return *found;
+}
+
 std::vector<HitAreaOnScreen> HitAreasUnderCornerButtons() {
   const Ref<Camera> camera = Camera::Main();
   if (!camera) return {};
@@ -78,7 +84,7 @@ std::vector<HitAreaOnScreen> HitAreasUnderCornerButtons() {
   std::vector<HitAreaOnScreen> under = HitAreasOnScreen();
   std::erase_if(under, [&](const HitAreaOnScreen& each) {
     const auto covers = [&](const HitAreaOnScreen& corner) {
-      return corner.path != each.path && Cover(corner.pixels, each.pixels);
+      return corner.path != each.path && AreasOverlap(corner.pixels, each.pixels);
     };
     return std::ranges::find(corners, each.path, &HitAreaOnScreen::path) != corners.end() ||
            std::ranges::none_of(corners, covers);

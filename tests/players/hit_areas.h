@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -31,6 +33,12 @@ std::vector<HitAreaOnScreen> HitAreasOnScreen();
 ///     Driver game("Level_01", {.size = {1024, 768}});
 ///     EXPECT_THAT(SmallHitAreas(96), IsEmpty());
 std::vector<HitAreaOnScreen> SmallHitAreas(float leastPixels);
+
+/// Whether the two share more than an edge.
+bool AreasOverlap(const Rect& one, const Rect& other);
+
+/// Of `HitAreasOnScreen`, the one of the node at that path, if it is there.
+std::optional<HitAreaOnScreen> HitAreaOnScreenOf(std::string_view path);
 
 /// Those that a corner button's hit area overlaps: the corner buttons themselves are left out.
 ///
