@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+#include <gmock/gmock.h>
 
 #include "engine/base/clock.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
+#include "players/hit_areas.h"
 #include "shell/loading/loading_general.h"
 
 namespace orlo::toysroom_test {
@@ -187,6 +189,21 @@ TEST_F(AWonToy, ItBreathesAndBlinksAtRestUnderTheOneShotsThatTapsStillPlay) {
   EXPECT_FALSE(figure.Current(0)->IsComplete());
   EXPECT_EQ(figure.Current(1)->Name(), "Idle");
   EXPECT_EQ(room.UnexpectedFaults(), std::vector<std::string>());
+}
+
+TEST(ToysRoom, EveryPrizeOnTheFloorAndEveryToyOnItsShelfIsAtLeast96PixelsAcross) {
+  Driver room("ToysRoom", {.size = {1024, 768}});
+  Enter(room);
+  ToysRoom_CabinetScrollController& scroll = *ToysRoom_CabinetScrollController::instance;
+  for (ToysRoom_CabinetItem_Struct& record : scroll.list_CabinetItemStruct) {
+    Room().script_CabinetController->ReceiveToy(record);
+  }
+  room.Wait(1);
+  ASSERT_EQ(World::FindAll<ToysRoom_ToyGeneral>().size(), scroll.list_CabinetItemStruct.size());
+  EXPECT_THAT(SmallHitAreas(96), testing::IsEmpty());
+  for (ToysRoom_Toy* toy : World::FindAll<ToysRoom_Toy>()) scroll.AddToyInstantly(*toy);
+  room.Wait(1);
+  EXPECT_THAT(SmallHitAreas(96), testing::IsEmpty());
 }
 
 TEST(ToysRoom, BackAndPlayLeaveThroughTheLoadingScreenOnlyAfterTheOpeningFade) {
