@@ -191,6 +191,35 @@ TEST_F(AWonToy, ItBreathesAndBlinksAtRestUnderTheOneShotsThatTapsStillPlay) {
   EXPECT_EQ(room.UnexpectedFaults(), std::vector<std::string>());
 }
 
+TEST_F(AWonToy, AToyOnAShelfBeyondTheWindowTakesNoTouchUntilItIsScrolledBackIntoView) {
+  Carry(Home());
+  room.Wait(0.5f);
+  ASSERT_EQ(slot->CollectToy(), toy);
+  ToysRoom_CabinetScrollController& scroll = *ToysRoom_CabinetScrollController::instance;
+  const Node& shelf = ShelfOf(*toy)->node();
+  // A slow pull lowers the shelf just below the window, where the toy is clipped away but on
+  // screen.
+  const float below = scroll.borderBottom->Position().y - 60 - shelf.Position().y;
+  // Beside the toy, on the cabinet.
+  const Vec2 window = Stage::ToView(scroll.node().Position() + Vec3(-120, 0, 0));
+  room.Drag(window, window + Vec2(0, below), 2);
+  room.Wait(0.2f);
+  ASSERT_LT(shelf.Position().y, scroll.borderBottom->Position().y);
+  ASSERT_GT(Stage::ToView(toy->node().Position() + Grip()).y, -384);
+  EXPECT_FALSE(Player::PointOn(toy->node()));
+  const Vec2 seen = Stage::ToView(toy->node().Position() + Grip());
+  room.Down(seen);
+  for (int step = 1; step <= 14; ++step) room.Move(seen + Vec2(-15.0f * step, 0));
+  room.Up();
+  room.Wait(0.5f);
+  EXPECT_EQ(slot->CollectToy(), toy) << "the hidden toy stayed on its shelf";
+
+  room.Drag(window, window - Vec2(0, below), 2);
+  room.Wait(0.2f);
+  EXPECT_TRUE(Player::PointOn(toy->node()));
+  EXPECT_EQ(room.UnexpectedFaults(), std::vector<std::string>());
+}
+
 TEST(ToysRoom, EveryPrizeOnTheFloorAndEveryToyOnItsShelfIsAtLeast96PixelsAcross) {
   Driver room("ToysRoom", {.size = {1024, 768}});
   Enter(room);
