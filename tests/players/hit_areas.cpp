@@ -62,4 +62,36 @@ std::vector<HitAreaOnScreen> SmallHitAreas(float leastPixels) {
   return small;
 }
 
+std::vector<HitAreaOnScreen> SettledSmallHitAreas(Stage& stage, float leastPixels) {
+  std::vector<HitAreaOnScreen> small = SmallHitAreas(leastPixels);
+  if (small.empty()) return small;
+  stage.Wait(1);
+  const std::vector<HitAreaOnScreen> later = SmallHitAreas(leastPixels);
+  std::erase_if(small, [&](const HitAreaOnScreen& each) {
+    return std::ranges::find(later, each.path, &HitAreaOnScreen::path) == later.end();
+  });
+  return small;
+}
+
+PlayedHitAreas PlayLookingAtHitAreas(Stage& stage, float leastPixels, float mostSeconds,
+                                     float secondsBetweenLooks) {
+  PlayedHitAreas played;
+  const auto look = [&] {
+    ++played.looks;
+    for (const HitAreaOnScreen& each : SettledSmallHitAreas(stage, leastPixels)) {
+      if (std::ranges::find(played.small, each.path, &HitAreaOnScreen::path) ==
+          played.small.end()) {
+        played.small.push_back(each);
+      }
+    }
+  };
+  look();
+  for (float playedSeconds = 0; !played.isWon && playedSeconds < mostSeconds;
+       playedSeconds += secondsBetweenLooks) {
+    played.isWon = Player::Solve(stage, secondsBetweenLooks);
+    look();
+  }
+  return played;
+}
+
 }  // namespace orlo

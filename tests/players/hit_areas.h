@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
+#include "support/stage.h"
 
 namespace orlo {
 
@@ -28,5 +29,28 @@ std::vector<HitAreaOnScreen> HitAreasOnScreen();
 ///     Driver game("Level_01", {.size = {1024, 768}});
 ///     EXPECT_THAT(SmallHitAreas(96), IsEmpty());
 std::vector<HitAreaOnScreen> SmallHitAreas(float leastPixels);
+
+/// Those of `SmallHitAreas` that are still small a second later: a thing that grows as it appears,
+/// or shrinks as it goes, is left out. The game runs on for that second, untouched.
+std::vector<HitAreaOnScreen> SettledSmallHitAreas(Stage& stage, float leastPixels);
+
+/// What the level's player met on its way to a win, looking after every few seconds of play.
+struct PlayedHitAreas {
+  bool isWon = false;
+  /// Of `SettledSmallHitAreas`, each once, with the first size seen.
+  std::vector<HitAreaOnScreen> small;
+  /// How often it looked.
+  int looks = 0;
+};
+
+/// Plays the present level to a win, as `Player::Solve` does, and looks at its hit areas at the
+/// start and after every `secondsBetweenLooks` of play.
+///
+///     Driver game("Level_01", {.size = {1024, 768}});
+///     const PlayedHitAreas played = PlayLookingAtHitAreas(game, 96);
+///     EXPECT_TRUE(played.isWon);
+///     EXPECT_THAT(played.small, IsEmpty());
+PlayedHitAreas PlayLookingAtHitAreas(Stage& stage, float leastPixels, float mostSeconds = 600,
+                                     float secondsBetweenLooks = 4);
 
 }  // namespace orlo

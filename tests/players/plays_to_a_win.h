@@ -29,6 +29,20 @@ inline testing::AssertionResult PlaysToAWin(Stage& game, float mostSeconds = 600
                                      << GamesDifficultyAnalysis::GetRoundPlayCount() << " rounds";
 }
 
+/// As `PlaysToAWin`, a few seconds at a time, calling `look()` before each stretch and at the end,
+/// so that a test can watch every phase that the player goes through.
+template <typename Look>
+testing::AssertionResult PlaysToAWinLooking(Stage& game, Look look, float mostSeconds = 600) {
+  constexpr float kStretch = 2;
+  bool isWon = false;
+  for (float played = 0; !isWon && played < mostSeconds; played += kStretch) {
+    look();
+    isWon = Player::Solve(game, kStretch);
+  }
+  look();
+  return PlaysToAWin(game, 0);
+}
+
 /// One way a child meets a level: a language, with its voices or without, on a screen.
 struct WayToPlay {
   std::string language;
