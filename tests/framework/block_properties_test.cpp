@@ -17,9 +17,9 @@ namespace {
 using ::testing::ElementsAre;
 
 /// A behaviour that tells what it heard.
-class Listener : public BlockSpecialProperty {
+class BlockListener : public BlockSpecialProperty {
  public:
-  static void Describe(TypeBuilder<Listener>& type) { type.Base<BlockSpecialProperty>(); }
+  static void Describe(TypeBuilder<BlockListener>& type) { type.Base<BlockSpecialProperty>(); }
   void HandleOnDamaged(DamageEventArgs&) override { heard.push_back("damaged"); }
   void HandleOnDie() override { heard.push_back("die"); }
   void OnUserClick() override { heard.push_back("click"); }
@@ -37,20 +37,20 @@ std::size_t Named(std::string_view name) {
 class BlockProperties : public PointerStage {
  protected:
   BlockProperties() {
-    Types::Add<Listener>();
+    Types::Add<BlockListener>();
     stage.AddResource("Templates/Aura.json", kAura);
   }
   static std::string Crate(std::string_view name, float x, std::string_view listener = "") {
     return fmt::format(R"({{"name": "{}", "position": [{}, 0],
                            "Block": {{"m_automaticDestroyPolitic": "DontDestroy"}},
-                           "Listener": {{"m_radiusParticlePrefab": "Aura"{}}},
+                           "BlockListener": {{"m_radiusParticlePrefab": "Aura"{}}},
                            "BoxCollider": {{"size": [100, 100]}}}}, )",
                        name, x, listener);
   }
   void LoadCrates(const std::string& crates) {
     Load("[" + crates + R"({"name": "Calm", "PhysicsStabilizerScheduler": {"enabled": false}}])");
   }
-  Listener& Ear(std::string_view name = "Crate") { return stage.Get<Listener>(name); }
+  BlockListener& Ear(std::string_view name = "Crate") { return stage.Get<BlockListener>(name); }
 };
 
 // Made enabled, it runs both its creation and its enabling: still one subscription, one aura.
@@ -61,7 +61,7 @@ TEST_F(BlockProperties, HearsEachBlockEventOnceAndKeepsOneAuraThatFollowsItsEnab
   EXPECT_EQ(Ear().CurrentRadiusAura()->Parent(), &stage["Crate"]) << "it moves with the block";
   EXPECT_FLOAT_EQ(Ear().CurrentRadiusAura()->LocalScale().x, 2);
 
-  Listener& ear = Ear();
+  BlockListener& ear = Ear();
   stage.Get<orlo::Block>("Crate").ApplyTrueDamage(20);
   EXPECT_THAT(ear.heard, ElementsAre("damaged"));
   stage.Get<orlo::Block>("Crate").CheckIfBlockDied(false);

@@ -89,6 +89,15 @@ TEST_P(ShellMashed, AlwaysLeavesAWayOnWithTheBackKeyToo) {
       ASSERT_TRUE(HasAWayOn(game)) << "in " << Scenes::ActiveName() << " after spell " << spell;
     }
     EXPECT_EQ(game.UnexpectedFaults(), std::vector<std::string>());
+    // A level that the monkey reached is left as a child leaves it, by the back key; nothing of
+    // it may sound on. A level still fading in ignores the key, and a child presses it again.
+    for (int press = 0; press < 10 && Scenes::ActiveName().starts_with("Level_"); ++press) {
+      game.Press(Key::Escape);
+      game.WaitUntil([] { return !Scenes::ActiveName().starts_with("Level_"); }, 1);
+    }
+    EXPECT_FALSE(Scenes::ActiveName().starts_with("Level_")) << "the back key never led out";
+    game.Wait(1);
+    EXPECT_EQ(game.LoopsSounding(), std::vector<std::string>()) << "left looping";
   }
 }
 

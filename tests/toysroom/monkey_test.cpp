@@ -48,6 +48,10 @@ TEST(ToysRoomMashed, StillTakesTouchesAndABoxCanStillBeFilledAndOpened) {
       EXPECT_TRUE(ToysRoomPlayer::OpenABox(room));
     }
     EXPECT_FALSE(Room().script_TouchableObjectController->IsWait());
+    EXPECT_TRUE(ToysRoomPlayer::Leave(room, false));
+    EXPECT_TRUE(room.WaitUntil([] { return Scenes::ActiveName() != "ToysRoom"; }, 5));
+    room.Wait(1);
+    EXPECT_EQ(room.LoopsSounding(), std::vector<std::string>()) << "left looping";
     EXPECT_EQ(room.UnexpectedFaults(), std::vector<std::string>());
   }
 }

@@ -36,9 +36,9 @@ TEST(Level07, IsWonInEveryLanguageAndShape) {
 }
 
 /// The resting asteroids keep apart, and clear of the hero and the corner buttons. A rock is drawn
-/// within 100 of its middle, which wobbles up to 9 off its point.
+/// within 100 of its middle, which wobbles up to 9 off its point; a few units more leave a gap.
 void ExpectAsteroidsInTheClear(const std::vector<Level_07_AsteroidExercise*>& asteroids) {
-  constexpr float kReach = 109;
+  constexpr float kReach = 112.5f;
   for (std::size_t i = 0; i < asteroids.size(); ++i) {
     const Vec2 rock = asteroids[i]->startPos;
     const std::string& sum = asteroids[i]->textMesh_FontNumber->text;
