@@ -75,6 +75,25 @@ TEST_F(AWonToy, ATrainComesForTheToyJustWonAndLeavesOnceItIsOnItsShelf) {
   EXPECT_EQ(room.UnexpectedFaults(), std::vector<std::string>());
 }
 
+TEST_F(AWonToy, TheTrainAtItsStopCoversNeitherTheCabinetNorTheToyThatWasWon) {
+  ASSERT_TRUE(room.WaitUntil(
+      [] {
+        ToysRoom_Transport_Main* train = ToysRoom_Transport_Main::instance.get();
+        return train && train->IsCanAddToy();
+      },
+      20));
+  std::optional<Rect> train;
+  for (const Renderer* part : ToysRoom_Transport_Main::instance->node().GetAllBelow<Renderer>()) {
+    train = train ? train->Including(part->WorldBounds()) : part->WorldBounds();
+  }
+  ASSERT_TRUE(train);
+  const Rect cabinet = room.Get<SpriteRenderer>("Room/Cabinet/Frame").WorldBounds();
+  EXPECT_LT(train->Max().x, cabinet.Min().x);
+  EXPECT_FALSE(train->Overlaps(toy->skeletonAnimation->WorldBounds()));
+  // It stands wholly inside the 4:3 view.
+  EXPECT_GT(train->Min().x, -512);
+}
+
 TEST_F(AWonToy, ACandyWonWhileAnEmptyTrainWaitsToLeaveDoesNotKeepItWaiting) {
   // Every toy is won now: the next prize is a candy.
   for (ToysRoom_CabinetItem_Struct* each :
