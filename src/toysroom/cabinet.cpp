@@ -629,6 +629,24 @@ Routine ToysRoom_CabinetScrollController::OnAutoScrollDelay() {
 
 void ToysRoom_CabinetScrollController::OnUpdate() {
   if (isAutoScroll) OnItemPosUpdate(-kDriftSpeed * Clock::Delta());
+  KeepHiddenToysUntouched();
+}
+
+void ToysRoom_CabinetScrollController::KeepHiddenToysUntouched() {
+  TouchableObjectController& touches = GamesMainTouchableController::SceneTouches();
+  const float top = borderTop->Position().y, bottom = borderBottom->Position().y;
+  for (const Ref<ToysRoom_CabinetScrollItem>& shelf : list_CabinetScrollItem) {
+    ToysRoom_Toy* toy = shelf->script_CabinetScrollItemToyController->CollectToy();
+    if (!toy) continue;
+    const float y = shelf->node().Position().y;
+    const bool isHidden =
+        std::ranges::count(touches.List_UnprocessedObjects(), Ref(toy->node())) > 0;
+    if (y > bottom && y < top) {
+      if (isHidden) touches.RemoveUnprocessedObject(toy->node());
+    } else if (!isHidden) {
+      touches.AddUnprocessedObject(toy->node());
+    }
+  }
 }
 
 // The cabinet.

@@ -192,6 +192,9 @@ class ToysRoom_CabinetScrollController : public GamesTouchableObject {
   void OnUpdate() override;
 
  private:
+  /// A toy on a shelf whose middle lies beyond the window is not seen, so it takes no touch.
+  void KeepHiddenToysUntouched();
+
   bool isAutoScroll = false;
   bool isManualScroll = false;
   Vec3 prevTouchPos{0};

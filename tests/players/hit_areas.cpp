@@ -129,12 +129,7 @@ PlayedHitAreas PlayLookingAtHitAreas(Stage& stage, float leastPixels, float most
       }
     }
   };
-  look();
-  for (float playedSeconds = 0; !played.isWon && playedSeconds < mostSeconds;
-       playedSeconds += secondsBetweenLooks) {
-    played.isWon = Player::Solve(stage, secondsBetweenLooks);
-    look();
-  }
+  played.isWon = Player::SolveLooking(stage, look, mostSeconds, secondsBetweenLooks);
   return played;
 }
 

@@ -46,6 +46,17 @@ bool Player::Solve(Stage& stage, float mostSeconds) {
   }
 }
 
+bool Player::SolveLooking(Stage& stage, const std::function<void()>& look, float mostSeconds,
+                          float stretch) {
+  look();
+  bool isWon = false;
+  for (float played = 0; !isWon && played < mostSeconds; played += stretch) {
+    isWon = Solve(stage, stretch);
+    look();
+  }
+  return isWon;
+}
+
 WatchList Player::Touchables() {
   WatchList touchables;
   for (TouchableObjectController* touch : World::FindAll<TouchableObjectController>()) {

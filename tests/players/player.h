@@ -31,6 +31,10 @@ class Player {
   /// lifts stray fingers, and it closes any pop-up. In a scene without a level it waits for one,
   /// or plays a scene of its own that has a player, such as the toys room, until that is done.
   static bool Solve(Stage& stage, float mostSeconds);
+  /// As `Solve`, `stretch` seconds at a time, calling `look()` before the first and after each, so
+  /// that a test can watch every phase of the play.
+  static bool SolveLooking(Stage& stage, const std::function<void()>& look, float mostSeconds,
+                           float stretch);
 
   /// What a touch could hit now: watched, active, and by a controller that listens.
   static WatchList Touchables();

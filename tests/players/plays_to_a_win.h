@@ -34,12 +34,7 @@ inline testing::AssertionResult PlaysToAWin(Stage& game, float mostSeconds = 600
 template <typename Look>
 testing::AssertionResult PlaysToAWinLooking(Stage& game, Look look, float mostSeconds = 600) {
   constexpr float kStretch = 2;
-  bool isWon = false;
-  for (float played = 0; !isWon && played < mostSeconds; played += kStretch) {
-    look();
-    isWon = Player::Solve(game, kStretch);
-  }
-  look();
+  Player::SolveLooking(game, look, mostSeconds, kStretch);
   return PlaysToAWin(game, 0);
 }
 

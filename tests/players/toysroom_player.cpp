@@ -97,7 +97,7 @@ bool PutOnItsShelf(Stage& stage, ToysRoom_Toy& toy) {
 
 bool PutOnTheFloor(Stage& stage, ToysRoom_Toy& toy) {
   const Vec3 floor = Room()->receiveToyPositionTransform->Position();
-  Carry(stage, toy, floor + Vec3(-160, 140, 0));
+  Carry(stage, toy, floor + Vec3(0, 140, 0));
   stage.Wait(1);
   return !toy.node().Parent();
 }

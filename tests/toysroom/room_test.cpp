@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+#include <gmock/gmock.h>
 
 #include "engine/base/clock.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
+#include "players/hit_areas.h"
 #include "shell/loading/loading_general.h"
 
 namespace orlo::toysroom_test {
@@ -71,6 +73,25 @@ TEST_F(AWonToy, ATrainComesForTheToyJustWonAndLeavesOnceItIsOnItsShelf) {
   EXPECT_EQ(slot->CollectToy(), toy);
   EXPECT_TRUE(room.WaitUntil([] { return !ToysRoom_Transport_Main::instance; }, 40));
   EXPECT_EQ(room.UnexpectedFaults(), std::vector<std::string>());
+}
+
+TEST_F(AWonToy, TheTrainAtItsStopCoversNeitherTheCabinetNorTheToyThatWasWon) {
+  ASSERT_TRUE(room.WaitUntil(
+      [] {
+        ToysRoom_Transport_Main* train = ToysRoom_Transport_Main::instance.get();
+        return train && train->IsCanAddToy();
+      },
+      20));
+  std::optional<Rect> train;
+  for (const Renderer* part : ToysRoom_Transport_Main::instance->node().GetAllBelow<Renderer>()) {
+    train = train ? train->Including(part->WorldBounds()) : part->WorldBounds();
+  }
+  ASSERT_TRUE(train);
+  const Rect cabinet = room.Get<SpriteRenderer>("Room/Cabinet/Frame").WorldBounds();
+  EXPECT_LT(train->Max().x, cabinet.Min().x);
+  EXPECT_FALSE(train->Overlaps(toy->skeletonAnimation->WorldBounds()));
+  // It stands wholly inside the 4:3 view.
+  EXPECT_GT(train->Min().x, -512);
 }
 
 TEST_F(AWonToy, ACandyWonWhileAnEmptyTrainWaitsToLeaveDoesNotKeepItWaiting) {
@@ -187,6 +208,50 @@ TEST_F(AWonToy, ItBreathesAndBlinksAtRestUnderTheOneShotsThatTapsStillPlay) {
   EXPECT_FALSE(figure.Current(0)->IsComplete());
   EXPECT_EQ(figure.Current(1)->Name(), "Idle");
   EXPECT_EQ(room.UnexpectedFaults(), std::vector<std::string>());
+}
+
+TEST_F(AWonToy, AToyOnAShelfBeyondTheWindowTakesNoTouchUntilItIsScrolledBackIntoView) {
+  Carry(Home());
+  room.Wait(0.5f);
+  ASSERT_EQ(slot->CollectToy(), toy);
+  ToysRoom_CabinetScrollController& scroll = *ToysRoom_CabinetScrollController::instance;
+  const Node& shelf = ShelfOf(*toy)->node();
+  // A slow pull lowers the shelf just below the window, where the toy is clipped away but on
+  // screen.
+  const float below = scroll.borderBottom->Position().y - 60 - shelf.Position().y;
+  // Beside the toy, on the cabinet.
+  const Vec2 window = Stage::ToView(scroll.node().Position() + Vec3(-120, 0, 0));
+  room.Drag(window, window + Vec2(0, below), 2);
+  room.Wait(0.2f);
+  ASSERT_LT(shelf.Position().y, scroll.borderBottom->Position().y);
+  ASSERT_GT(Stage::ToView(toy->node().Position() + Grip()).y, -384);
+  EXPECT_FALSE(Player::PointOn(toy->node()));
+  const Vec2 seen = Stage::ToView(toy->node().Position() + Grip());
+  room.Down(seen);
+  for (int step = 1; step <= 14; ++step) room.Move(seen + Vec2(-15.0f * step, 0));
+  room.Up();
+  room.Wait(0.5f);
+  EXPECT_EQ(slot->CollectToy(), toy) << "the hidden toy stayed on its shelf";
+
+  room.Drag(window, window - Vec2(0, below), 2);
+  room.Wait(0.2f);
+  EXPECT_TRUE(Player::PointOn(toy->node()));
+  EXPECT_EQ(room.UnexpectedFaults(), std::vector<std::string>());
+}
+
+TEST(ToysRoom, EveryPrizeOnTheFloorAndEveryToyOnItsShelfIsAtLeast96PixelsAcross) {
+  Driver room("ToysRoom", {.size = {1024, 768}});
+  Enter(room);
+  ToysRoom_CabinetScrollController& scroll = *ToysRoom_CabinetScrollController::instance;
+  for (ToysRoom_CabinetItem_Struct& record : scroll.list_CabinetItemStruct) {
+    Room().script_CabinetController->ReceiveToy(record);
+  }
+  room.Wait(1);
+  ASSERT_EQ(World::FindAll<ToysRoom_ToyGeneral>().size(), scroll.list_CabinetItemStruct.size());
+  EXPECT_THAT(SmallHitAreas(96), testing::IsEmpty());
+  for (ToysRoom_Toy* toy : World::FindAll<ToysRoom_Toy>()) scroll.AddToyInstantly(*toy);
+  room.Wait(1);
+  EXPECT_THAT(SmallHitAreas(96), testing::IsEmpty());
 }
 
 TEST(ToysRoom, BackAndPlayLeaveThroughTheLoadingScreenOnlyAfterTheOpeningFade) {
