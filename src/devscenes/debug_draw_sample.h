@@ -4,8 +4,9 @@
 
 namespace orlo {
 
-/// Shows the debug drawing at work: each frame a sphere, a turning cube and a star of 2D lines
-/// about its node, on its node's layer.
+/// Shows the debug drawing at work: each frame a ball, a turning cube with the edges that face the
+/// camera, and a star of 2D lines, about its node and on its node's layer. The drawing is flat, so
+/// the ball's light and the cube's edges are drawn over them with more of the same.
 class DebugDrawSample : public Component {
  public:
   static void Describe(TypeBuilder<DebugDrawSample>& type);

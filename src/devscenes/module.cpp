@@ -7,8 +7,8 @@
 namespace orlo {
 
 void RegisterDevScenes() {
-  Types::Add<DebugDrawSample, Level_10_Test, TestGarbageBoom, TestScreenShot, TestSkeleton,
-             TestSprite>();
+  Types::Add<DebugDrawSample, Level_10_Test, TestGarbageBoom, TestMeshRenderer, TestScreenShot,
+             TestSkeleton, TestSprite>();
 }
 
 }  // namespace orlo

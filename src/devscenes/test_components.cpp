@@ -6,18 +6,21 @@
 #include "engine/animation/skeleton.h"
 #include "engine/animation/tween.h"
 #include "engine/base/log.h"
+#include "engine/input/input.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
 #include "engine/render/gpu.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/describe.h"
 #include "framework/core/useful_features.h"
 #include "framework/core/vesk_utils.h"
 #include "levels/common/scene_root.h"
+#include "levels/level10/garden.h"
 
 namespace orlo {
 namespace {
@@ -25,6 +28,8 @@ namespace {
 constexpr float kFrozenAt = 1;
 constexpr float kFadeSeconds = 5;
 constexpr float kPlaneScale = 0.1f;
+// After a growth step, the plant's new clip has begun before its renderers are dressed again.
+constexpr float kChangeAfterGrowth = 0.1f;
 
 /// A sprite's pixels, one a unit, drawn and read back, row 0 at the bottom.
 Image PixelsOf(Sprite picture, glm::ivec2 size) {
@@ -51,6 +56,30 @@ void TestGarbageBoom::Boom() {
     boogGO->SetActive(true);
   }
   Destroy(node());
+}
+
+void TestMeshRenderer::Describe(TypeBuilder<TestMeshRenderer>& type) {
+  type.Field("script_Plant", &TestMeshRenderer::script_Plant)
+      .Field("list_Mesh", &TestMeshRenderer::list_Mesh)
+      .Field("list_Skeleton", &TestMeshRenderer::list_Skeleton)
+      .Method("Change", &TestMeshRenderer::Change);
+}
+
+void TestMeshRenderer::OnUpdate() {
+  if (Input::WentDown(Key::Space)) {
+    Change();
+  } else if (Input::WentDown(Key::G)) {
+    if (script_Plant) script_Plant->OnGorw(false);
+    CallAfter("Change", kChangeAfterGrowth);
+  }
+}
+
+void TestMeshRenderer::Change() {
+  if (list_Mesh.empty() || !list_Mesh.front()) return;
+  const Color dressed = list_Mesh.front()->color;
+  for (const Ref<Skeleton>& skeleton : list_Skeleton) {
+    if (skeleton) skeleton->color = dressed;
+  }
 }
 
 void TestScreenShot::Describe(TypeBuilder<TestScreenShot>& type) {

@@ -11,6 +11,8 @@
 namespace orlo {
 
 class Camera;
+class Level_10_Plant;
+class MeshRenderer;
 class Renderer;
 class RigidBody;
 class Skeleton;
@@ -27,6 +29,23 @@ class TestGarbageBoom : public touchableItem {
   void Boom();
 
   Ref<Node> boogGO;
+};
+
+/// Dresses a plant's skeletons as a mesh renderer is dressed. What a renderer alone changes of the
+/// material it shares is its colour, so that is what passes from the first mesh renderer to each
+/// skeleton: at the start, at Space, and 0.1 s after G has grown the plant a step.
+class TestMeshRenderer : public Component {
+ public:
+  static void Describe(TypeBuilder<TestMeshRenderer>& type);
+
+  void OnStart() override { Change(); }
+  void OnUpdate() override;
+  /// Nothing passes without a mesh renderer.
+  void Change();
+
+  Ref<Level_10_Plant> script_Plant;
+  std::vector<Ref<MeshRenderer>> list_Mesh;
+  std::vector<Ref<Skeleton>> list_Skeleton;
 };
 
 /// Freezes a skeleton at 1 s into "Animaton1", captures the camera's view and shows the

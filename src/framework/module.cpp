@@ -9,6 +9,7 @@
 #include "framework/core/screen_fitting.h"
 #include "framework/core/sorting_layer_change.h"
 #include "framework/extras/block.h"
+#include "framework/extras/block_mass_life.h"
 #include "framework/extras/block_selector.h"
 #include "framework/extras/block_special_property.h"
 #include "framework/extras/debug_circle_range.h"
@@ -48,8 +49,8 @@ void RegisterFramework() {
              PreviousLevelByIndexInteraction, QuitGameInteraction, RetryLevelInteraction,
              ScaleEffectInteraction, SceneChangerListView, SceneChangerWidget, ShowHideInteraction,
              ShowInteraction, URLInteraction>();
-  Types::Add<Block, BlockGlass, BlockMaterial, BlockMetal, BlockStone, BlockWood, DebugCircleRange,
-             Fragment, FragmentSpawner, PhysicsStabilizerScheduler>();
+  Types::Add<Block, BlockGlass, BlockMassLife, BlockMaterial, BlockMetal, BlockStone, BlockWood,
+             DebugCircleRange, Fragment, FragmentSpawner, PhysicsStabilizerScheduler>();
   Types::Add<Bezier, Lissajous>();
   Types::Add<BalloonProperty, BlockSelector, BlockSpecialProperty, RopesAttached, Rope2D,
              TackRope>();

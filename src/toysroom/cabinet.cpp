@@ -311,17 +311,22 @@ bool ToysRoom_CabinetScrollItem::CheckIterationAction(ACTION action) const {
   const float h = Height();
   const float top = y + h / 2, bottom = y - h / 2;
   const float borderTopY = borderTop->Position().y, borderBottomY = borderBottom->Position().y;
+  // Only shelves of the column are checked, and a shelf is added only at the tail of its own end:
+  // a shelf out of the column may lie anywhere, and the other tail lies far on the other side.
+  const bool isInColumn = scrollItemState != SCROLL_ITEM_STATE::not_use;
+  const bool isTail = scrollItemState == SCROLL_ITEM_STATE::tail;
+  const auto is = [](const Ref<ToysRoom_CabinetScrollItem>& item, SCROLL_ITEM_STATE state) {
+    return item && item->scrollItemState == state;
+  };
   switch (action) {
     case ACTION::remove_prev:
-      return top < borderBottomY && prevScrollItem &&
-             prevScrollItem->scrollItemState == SCROLL_ITEM_STATE::tail;
+      return top < borderBottomY && isInColumn && is(prevScrollItem, SCROLL_ITEM_STATE::tail);
     case ACTION::remove_next:
-      return bottom > borderTopY && nextScrollItem &&
-             nextScrollItem->scrollItemState == SCROLL_ITEM_STATE::tail;
+      return bottom > borderTopY && isInColumn && is(nextScrollItem, SCROLL_ITEM_STATE::tail);
     case ACTION::add_prev:
-      return top > borderBottomY && scrollItemState == SCROLL_ITEM_STATE::tail;
+      return top > borderBottomY && isTail && is(prevScrollItem, SCROLL_ITEM_STATE::not_use);
     case ACTION::add_next:
-      return bottom < borderTopY && scrollItemState == SCROLL_ITEM_STATE::tail;
+      return bottom < borderTopY && isTail && is(nextScrollItem, SCROLL_ITEM_STATE::not_use);
     case ACTION::none:
       return false;
   }
@@ -624,6 +629,24 @@ Routine ToysRoom_CabinetScrollController::OnAutoScrollDelay() {
 
 void ToysRoom_CabinetScrollController::OnUpdate() {
   if (isAutoScroll) OnItemPosUpdate(-kDriftSpeed * Clock::Delta());
+  KeepHiddenToysUntouched();
+}
+
+void ToysRoom_CabinetScrollController::KeepHiddenToysUntouched() {
+  TouchableObjectController& touches = GamesMainTouchableController::SceneTouches();
+  const float top = borderTop->Position().y, bottom = borderBottom->Position().y;
+  for (const Ref<ToysRoom_CabinetScrollItem>& shelf : list_CabinetScrollItem) {
+    ToysRoom_Toy* toy = shelf->script_CabinetScrollItemToyController->CollectToy();
+    if (!toy) continue;
+    const float y = shelf->node().Position().y;
+    const bool isHidden =
+        std::ranges::count(touches.List_UnprocessedObjects(), Ref(toy->node())) > 0;
+    if (y > bottom && y < top) {
+      if (isHidden) touches.RemoveUnprocessedObject(toy->node());
+    } else if (!isHidden) {
+      touches.AddUnprocessedObject(toy->node());
+    }
+  }
 }
 
 // The cabinet.

@@ -122,6 +122,7 @@ class ToysRoom_CabinetScrollItem : public Component {
   bool AddToy(ToysRoom_Toy& toy);
   void AddToyInstantly(ToysRoom_Toy& toy);
   void OnCabinetScrollItemDoorOpenComplete();
+  /// Only for a shelf of the column; an add only at the tail whose neighbour there is out of it.
   bool CheckIterationAction(SCROLL_ITEM_ITERATION_ACTION action) const;
   void OnPositionUpdate(float shiftY);
   float Height() const;
@@ -191,6 +192,9 @@ class ToysRoom_CabinetScrollController : public GamesTouchableObject {
   void OnUpdate() override;
 
  private:
+  /// A toy on a shelf whose middle lies beyond the window is not seen, so it takes no touch.
+  void KeepHiddenToysUntouched();
+
   bool isAutoScroll = false;
   bool isManualScroll = false;
   Vec3 prevTouchPos{0};

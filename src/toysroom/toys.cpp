@@ -24,6 +24,9 @@ constexpr float kStopSpeed = 1;
 constexpr float kAlphaSeconds = 0.5f;
 constexpr float kBiteScale = 1.1f;
 constexpr float kBiteSpeed = 1.5f;
+/// A toy breathes and blinks at rest on a track of its own, under the one-shots of track 0.
+constexpr int kIdleTrack = 1;
+constexpr std::string_view kIdleAnimation = "Idle";
 
 ToysRoom_General& Room() { return *ToysRoom_General::Instance(); }
 
@@ -114,6 +117,7 @@ void ToysRoom_Toy::Init() {
   skeletonAnimation->started.Add(this, &ToysRoom_Toy::animationEventStart);
   skeletonAnimation->completed.Add(this, &ToysRoom_Toy::animationEventComplete);
   skeletonAnimation->eventReached.Add(this, &ToysRoom_Toy::HandleEvent);
+  skeletonAnimation->Play(kIdleTrack, kIdleAnimation, {.loop = true});
 }
 
 void ToysRoom_Toy::Destroy() {

@@ -65,11 +65,13 @@ class ToysRoom_Toy : public ToysRoom_ToyGeneral {
     script_CabinetScrollItem = item;
   }
 
+  /// Also starts the figure's looping "Idle" on track 1, which the one-shots of track 0 play over.
   void Init() override;
   void OnTouchDown(WatchTouchableObjects& watchObj) override;
   Vec3 OnMovePos(Vec3 newPos, WatchTouchableObjects& watchObj) override;
   void OnTouchUp(WatchTouchableObjects& watchObj) override;
   void HandleEvent(const Playback& entry, const AnimationEvent& event);
+  /// A one-shot of `list_AnimationString` on track 0, unless one there has not completed.
   void PlayAnim();
   void OnToyFallComplete() { PlayAnim(); }
   void ShowFromAlpha();

@@ -104,8 +104,10 @@ void ToysRoom_FortuneWhell_WinIco::Init() {
   const ToysRoom_CabinetItem_Struct& prize = Prize();
   for (const ToysRoom_FortuneWhell_WinIcoStruct& record : list_WinIcoStruct) {
     if (!record.gameObject) continue;
-    record.gameObject->SetActive(
-        Matches(prize, record.toyCategory, record.toyType, record.caceType));
+    const bool isPrize = Matches(prize, record.toyCategory, record.toyType, record.caceType);
+    record.gameObject->SetActive(isPrize);
+    // A toy's figure takes its atlas only when it is first shown.
+    if (isPrize) ToysRoom_General::Dress(*record.gameObject);
   }
 }
 

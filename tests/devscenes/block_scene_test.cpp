@@ -54,7 +54,7 @@ TEST(DeveloperScenes, EachOpensAndDrawsWithoutAFault) {
   for (const char* name :
        {"Framework_Blocks", "Framework_DebugDraw", "Framework_Bezier", "Framework_Lissajous",
         "Framework_TestThrow", "Framework_TestGarbage", "Framework_TestSprite",
-        "Framework_TestSkeleton", "Framework_TestScreenShot"}) {
+        "Framework_TestSkeleton", "Framework_TestScreenShot", "Framework_TestMeshRenderer"}) {
     Driver scene(name, {.size = {1024, 768}});
     scene.Wait(0.6f);
     const Image shot = scene.Shot();
@@ -82,10 +82,11 @@ TEST(DeveloperScenes, NoSceneOfTheGameNamesThemOrTheirParts) {
       EXPECT_EQ(text.find(part), std::string::npos) << scene << " names " << part;
     }
     for (const char* type :
-         {"Block", "BlockGlass", "BlockMetal", "BlockStone", "BlockWood", "BlockMaterial",
-          "FragmentSpawner", "BlockSelector", "BalloonProperty", "TackRope", "Bezier", "Lissajous",
-          "DebugDrawSample", "TestSprite", "TestSkeleton", "TestScreenShot", "TestGarbageBoom",
-          "Level_10_Test", "AtlasPictures"}) {
+         {"Block",           "BlockGlass",       "BlockMetal",      "BlockStone",
+          "BlockWood",       "BlockMaterial",    "FragmentSpawner", "BlockSelector",
+          "BalloonProperty", "TackRope",         "Bezier",          "Lissajous",
+          "DebugDrawSample", "TestMeshRenderer", "TestSprite",      "TestSkeleton",
+          "TestScreenShot",  "TestGarbageBoom",  "Level_10_Test",   "AtlasPictures"}) {
       const std::string key = fmt::format("\"{}\":", type);
       EXPECT_EQ(text.find(key), std::string::npos) << scene << " has a " << type;
     }

@@ -12,6 +12,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/world.h"
 #include "framework/input/watch_touchable_objects.h"
+#include "levels/level10/garden.h"
 
 namespace orlo {
 namespace {
@@ -119,6 +120,44 @@ TEST(GarbageBoom, ATapShowsWhatItHidAndTheGarbageGoes) {
   ASSERT_TRUE(hidden);
   EXPECT_TRUE(hidden->IsActiveInHierarchy());
   EXPECT_EQ(hidden->Parent(), nullptr);
+}
+
+// The plant wears the square's colour from the start; Space dresses it again at once, and G grows
+// it a step and dresses it a moment later.
+TEST(MeshRendererTest, DressesThePlantsSkeletonAtStartAtSpaceAndJustAfterAGrowthStep) {
+  Driver scene("Framework_TestMeshRenderer", {.size = {1024, 768}});
+  auto& swatch = scene.Get<MeshRenderer>("Swatch");
+  auto& plant = scene.Get<Level_10_Plant>("Plant");
+  const Skeleton& skeleton = *plant.skeletonAnimation;
+  EXPECT_EQ(skeleton.color, swatch.color);
+  ASSERT_NE(swatch.color, kWhite);
+  scene.Wait(1);
+  ASSERT_EQ(plant.curAnimPhase, 1) << "the scene sows it with its first clip";
+
+  const Color blue{0.4f, 0.6f, 1, 1};
+  swatch.color = blue;
+  scene.Press(Key::Space);
+  EXPECT_EQ(skeleton.color, blue);
+  EXPECT_EQ(skeleton.Current(0)->Name(), "Part_1") << "Space grows nothing";
+
+  const Color pink{1, 0.6f, 0.8f, 1};
+  swatch.color = pink;
+  scene.Press(Key::G);
+  EXPECT_EQ(skeleton.Current(0)->Name(), "Part_2");
+  EXPECT_EQ(skeleton.color, blue) << "not yet";
+  scene.Wait(0.12f);
+  EXPECT_EQ(skeleton.color, pink);
+  EXPECT_THAT(scene.UnexpectedFaults(), testing::IsEmpty());
+
+  // Without a mesh renderer nothing passes, and G still grows the plant.
+  Driver bare("");
+  bare.Load(R"([{"template": "Level_10_Plant_Strawberry", "name": "Plant"},
+                {"name": "Dresser", "TestMeshRenderer": {"script_Plant": "/Plant",
+                                                         "list_Skeleton": ["/Plant"]}}])");
+  bare.Press(Key::G);
+  bare.Wait(0.2f);
+  EXPECT_EQ(bare.Get<Skeleton>("Plant").color, kWhite);
+  EXPECT_EQ(bare.Get<Skeleton>("Plant").Current(0)->Name(), "Part_1");
 }
 
 // The robot stands frozen at 1 s into its wave, and a frame later the plane shows the capture.

@@ -33,8 +33,10 @@ class Driver : public Stage {
   /// Runs and draws that many ticks, and times them.
   FrameReport Frames(int count);
 
- private:
+ protected:
   void AfterTick() override;
+
+ private:
   void InspectPictures();
 
   /// Each flawed picture is reported once.

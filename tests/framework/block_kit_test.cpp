@@ -9,6 +9,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/world.h"
 #include "framework/extras/block.h"
+#include "framework/extras/block_mass_life.h"
 #include "framework/extras/fragment_spawner.h"
 #include "framework/scheduling/pause_manager.h"
 #include "pointer_stage.h"
@@ -119,6 +120,48 @@ TEST_F(BlockKit, LifeShowsItsDamagePictureAndDeathBreaksTheBlockOnce) {
   stage.Tick();
   EXPECT_EQ(died, 1);
   EXPECT_FALSE(World::FindNode("Glass"));
+}
+
+// A block's full life follows its body's mass, and a worn block keeps its share of life.
+TEST_F(BlockKit, MassGivesABlockItsFullLifeAndWearKeepsItsShare) {
+  struct Case {
+    std::string name;
+    float mass, lifePerMass, lifeBefore;
+    float maxLife, life;
+  };
+  const std::vector<Case> cases{
+      {"Light", 0.5f, 10, -1, 5, 5},
+      {"Heavy", 3, 10, -1, 30, 30},
+      {"Worn", 2, 10, 4, 20, 8},  // 40 % left.
+      {"Tough", 1, 25, -1, 25, 25},
+  };
+  std::string blocks;
+  for (int i = 0; i < std::ssize(cases); ++i) {
+    const Case& each = cases[i];
+    blocks += fmt::format(
+        R"(, {{"name": "{}", "position": [{}, 0], "RigidBody": {{"mass": {}, "gravityScale": 0}},
+             "BlockWood": {{"m_automaticDestroyPolitic": "DontDestroy", "_currentLife": {}}},
+             "BlockMassLife": {{"m_lifePerMass": {}}}}})",
+        each.name, 3 * i, each.mass, each.lifeBefore, each.lifePerMass);
+  }
+  blocks += R"(, {"name": "Bodiless", "BlockWood": {"m_automaticDestroyPolitic": "DontDestroy"},
+                  "BlockMassLife": {}})";
+  LoadBlocks(blocks);
+  stage.Tick();
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    EXPECT_FLOAT_EQ(Get(each.name).MaxLife(), each.maxLife);
+    EXPECT_FLOAT_EQ(Get(each.name).CurrentLife(), each.life);
+  }
+  EXPECT_FLOAT_EQ(Get("Bodiless").MaxLife(), 10) << "no body, no change";
+
+  // The same blow that breaks the light block leaves the heavy one standing.
+  Get("Light").ApplyTrueDamage(6);
+  Get("Heavy").ApplyTrueDamage(6);
+  stage.Tick();
+  stage.Tick();
+  EXPECT_FALSE(World::FindNode("Light"));
+  EXPECT_FLOAT_EQ(Get("Heavy").CurrentLife(), 24);
 }
 
 TEST_F(BlockKit, ATapDestroysGlassButNotMetalNorWhilePausedOrStabilising) {

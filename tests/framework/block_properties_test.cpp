@@ -17,9 +17,9 @@ namespace {
 using ::testing::ElementsAre;
 
 /// A behaviour that tells what it heard.
-class Listener : public BlockSpecialProperty {
+class BlockListener : public BlockSpecialProperty {
  public:
-  static void Describe(TypeBuilder<Listener>& type) { type.Base<BlockSpecialProperty>(); }
+  static void Describe(TypeBuilder<BlockListener>& type) { type.Base<BlockSpecialProperty>(); }
   void HandleOnDamaged(DamageEventArgs&) override { heard.push_back("damaged"); }
   void HandleOnDie() override { heard.push_back("die"); }
   void OnUserClick() override { heard.push_back("click"); }
@@ -37,20 +37,20 @@ std::size_t Named(std::string_view name) {
 class BlockProperties : public PointerStage {
  protected:
   BlockProperties() {
-    Types::Add<Listener>();
+    Types::Add<BlockListener>();
     stage.AddResource("Templates/Aura.json", kAura);
   }
   static std::string Crate(std::string_view name, float x, std::string_view listener = "") {
     return fmt::format(R"({{"name": "{}", "position": [{}, 0],
                            "Block": {{"m_automaticDestroyPolitic": "DontDestroy"}},
-                           "Listener": {{"m_radiusParticlePrefab": "Aura"{}}},
+                           "BlockListener": {{"m_radiusParticlePrefab": "Aura"{}}},
                            "BoxCollider": {{"size": [100, 100]}}}}, )",
                        name, x, listener);
   }
   void LoadCrates(const std::string& crates) {
     Load("[" + crates + R"({"name": "Calm", "PhysicsStabilizerScheduler": {"enabled": false}}])");
   }
-  Listener& Ear(std::string_view name = "Crate") { return stage.Get<Listener>(name); }
+  BlockListener& Ear(std::string_view name = "Crate") { return stage.Get<BlockListener>(name); }
 };
 
 // Made enabled, it runs both its creation and its enabling: still one subscription, one aura.
@@ -61,7 +61,7 @@ TEST_F(BlockProperties, HearsEachBlockEventOnceAndKeepsOneAuraThatFollowsItsEnab
   EXPECT_EQ(Ear().CurrentRadiusAura()->Parent(), &stage["Crate"]) << "it moves with the block";
   EXPECT_FLOAT_EQ(Ear().CurrentRadiusAura()->LocalScale().x, 2);
 
-  Listener& ear = Ear();
+  BlockListener& ear = Ear();
   stage.Get<orlo::Block>("Crate").ApplyTrueDamage(20);
   EXPECT_THAT(ear.heard, ElementsAre("damaged"));
   stage.Get<orlo::Block>("Crate").CheckIfBlockDied(false);
@@ -234,6 +234,30 @@ TEST_F(Selector, ReplacingABlockKeepsItsPlaceMirrorWearAndRopes) {
   EXPECT_EQ(
       stage.Get<BlockSelector>(fresh->name).InstantiateObjectByPrefab(nullptr, true, true, false),
       fresh);
+}
+
+// A scene may list the ropes plugged into a block: those, and only those, move to its successor,
+// at whichever end holds the block, its own node or one below it.
+TEST_F(Selector, TheRopesThatASceneListsAreTheOnesThatMoveToTheNewBlock) {
+  Load(R"([{"name": "Crate", "RigidBody": {"gravityScale": 0}, "BlockSelector": {},
+            "RopesAttached": {"m_pluggedRopes": ["/Ropes/Listed", "/Ropes/Hooked"]},
+            "children": [{"name": "Hook"}]},
+           {"name": "Balloon", "position": [0, 100], "RigidBody": {"gravityScale": 0}},
+           {"name": "Fresh", "RigidBody": {"gravityScale": 0}},
+           {"name": "Ropes", "children": [
+             {"name": "Listed", "Rope2D": {"m_objectA": "/Crate", "m_objectB": "/Balloon"}},
+             {"name": "Hooked", "Rope2D": {"m_objectA": "/Balloon", "m_objectB": "/Crate/Hook"}},
+             {"name": "Unlisted", "Rope2D": {"m_objectA": "/Crate", "m_objectB": "/Balloon"}}]}])");
+  const auto& plugged = stage.Get<RopesAttached>("Crate").PluggedRopes();
+  ASSERT_EQ(plugged.size(), 2u);
+  EXPECT_EQ(plugged[0].get(), &stage.Get<Rope2D>("Ropes/Listed"));
+
+  Node& fresh = stage["Fresh"];
+  stage.Get<BlockSelector>("Crate").AttachAllRopesToNewObject(&fresh);
+  EXPECT_EQ(stage.Get<Rope2D>("Ropes/Listed").ObjectA(), &fresh);
+  EXPECT_EQ(stage.Get<Rope2D>("Ropes/Listed").ObjectB(), &stage["Balloon"]);
+  EXPECT_EQ(stage.Get<Rope2D>("Ropes/Hooked").ObjectB(), &fresh);
+  EXPECT_EQ(stage.Get<Rope2D>("Ropes/Unlisted").ObjectA(), &stage["Crate"]) << "not plugged";
 }
 
 }  // namespace

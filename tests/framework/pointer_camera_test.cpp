@@ -4,8 +4,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/describe.h"
-#include "mouse.h"
 #include "pointer_stage.h"
+#include "support/mouse.h"
 
 namespace orlo {
 namespace {

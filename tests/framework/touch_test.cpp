@@ -9,7 +9,7 @@
 #include "framework/input/polygon_collider_controller.h"
 #include "framework/input/touchable_object_controller.h"
 #include "framework/module.h"
-#include "mouse.h"
+#include "support/mouse.h"
 #include "support/stage.h"
 
 namespace orlo {

@@ -1,6 +1,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
+#include <utility>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -14,6 +16,7 @@
 #include "players/player.h"
 #include "shell/level_select/game_button.h"
 #include "shell/popups/popup_controller.h"
+#include "support/temporary_folder.h"
 
 namespace orlo {
 namespace {
@@ -82,6 +85,19 @@ void TapLevel(Driver& game, GAME_LIST level) {
 
 void TapTheFirstLevel(Driver& game) { TapLevel(game, GAME_LIST::Level_01); }
 
+/// Taps a level's back button until the level select shows; a level still fading in ignores it.
+bool TapBackToTheLevelSelect(Driver& game) {
+  for (int tap = 0; tap < 10 && Scenes::ActiveName() != "LevelSelect"; ++tap) {
+    for (const WatchRecord& record : Player::Touchables()) {
+      if (record->SelfObj->name != "ButtonBack") continue;
+      if (const auto at = Player::PointOn(*record->SelfObj)) game.Tap(Stage::ToView({*at, 0}));
+      break;
+    }
+    game.WaitUntil([] { return Scenes::ActiveName() == "LevelSelect"; }, 2);
+  }
+  return Scenes::ActiveName() == "LevelSelect";
+}
+
 /// The level of a scene's name.
 GAME_LIST LevelNamed(std::string_view scene) {
   for (int number = 0; IsLevel(GAME_LIST{number}); ++number) {
@@ -94,25 +110,39 @@ bool ArrivesIn(Driver& game, std::string_view scene) {
   return game.WaitUntil([&] { return Scenes::ActiveName() == scene; }, 30);
 }
 
-/// Rounds of the whole flow: menu, level select, every level in turn, and back. A long run:
+/// The stars that the level select shows under a level's picture, and whether it has the medal.
+std::pair<std::size_t, bool> StarsShown(GAME_LIST level) {
+  for (LevelSelect_GameButton* button : World::FindAll<LevelSelect_GameButton>()) {
+    if (button->SelfGameType() != level) continue;
+    return {button->node().GetAllBelow<LevelSelect_AchivStar>().size(),
+            button->medalSprite->node().IsActiveInHierarchy()};
+  }
+  return {0, false};
+}
+
+/// The whole road, round after round from a first launch: the menu, every level by its player,
+/// the epilogue and level 1 again, whose back button leads to the level select, where the game's
+/// holdings are measured and the next round begins; then a restart finds every star. A long run:
 ///
 ///     ORLO_LONG_DAY_ROUNDS=50 build/test-game --gtest_filter='LongDay.*'
-TEST(LongDay, RoundAfterRoundTheGameHoldsNoMoreThanAtFirst) {
+TEST(LongDay, RoundAfterRoundTheGameHoldsNoMoreThanAtFirstAndARestartFindsEveryStar) {
   const char* asked = std::getenv("ORLO_LONG_DAY_ROUNDS");
   const int rounds = asked ? std::max(3, std::atoi(asked)) : 3;
-  Driver game("Loading");
-  ASSERT_TRUE(ArrivesIn(game, "MainMenu"));
-  TapFirst(game, "MainMenu_Buttons");  // Play, which leads a new player into level 1.
+  const TemporaryFolder data;  // nothing saved yet: a first launch
+  std::optional<Driver> game;
+  game.emplace("Loading", Stage::Options{.dataFolder = data.path()});
+  ASSERT_TRUE(ArrivesIn(*game, "MainMenu"));
+  TapFirst(*game, "MainMenu_Buttons");  // Play, which leads a new player into level 1.
 
   // A won last level leads through the epilogue into the first again.
   const bool isGameRound = Driver::Levels().back() == "Level_10";
   std::vector<Holdings> measured;
   for (int round = 0; round < rounds; ++round) {
     SCOPED_TRACE(round);
-    if (round > 0 && !isGameRound) TapTheFirstLevel(game);
+    if (round > 0) TapTheFirstLevel(*game);
     for (const std::string& level : Driver::Levels()) {
       // A won level whose next one the build lacks leads to the level select.
-      ASSERT_TRUE(level == Driver::Levels().front() || game.WaitUntil(
+      ASSERT_TRUE(level == Driver::Levels().front() || game->WaitUntil(
                                                            [&] {
                                                              return Scenes::ActiveName() == level ||
                                                                     Scenes::ActiveName() ==
@@ -120,19 +150,25 @@ TEST(LongDay, RoundAfterRoundTheGameHoldsNoMoreThanAtFirst) {
                                                            },
                                                            30));
       if (level != Driver::Levels().front() && Scenes::ActiveName() == "LevelSelect") {
-        game.Wait(3);
-        TapLevel(game, LevelNamed(level));
+        game->Wait(3);
+        TapLevel(*game, LevelNamed(level));
       }
-      ASSERT_TRUE(ArrivesIn(game, level));
-      ASSERT_TRUE(Player::Solve(game, 600)) << level;
+      ASSERT_TRUE(ArrivesIn(*game, level));
+      ASSERT_TRUE(Player::Solve(*game, 600)) << level;
     }
-    ASSERT_TRUE(ArrivesIn(game, isGameRound ? Driver::Levels().front() : "LevelSelect"));
-    game.Wait(10);  // for the celebration's sounds to end
+    ASSERT_TRUE(ArrivesIn(*game, isGameRound ? Driver::Levels().front() : "LevelSelect"));
+    ASSERT_TRUE(TapBackToTheLevelSelect(*game));
+    game->Wait(10);  // for the stars' sounds to end
     // What the test itself has heard of the game so far is let go of, after a look for faults.
-    EXPECT_EQ(game.UnexpectedFaults(), std::vector<std::string>());
-    game.TakeEvents();
+    EXPECT_EQ(game->UnexpectedFaults(), std::vector<std::string>());
+    game->TakeEvents();
     measured.push_back(Measure());
-    if (std::getenv("ORLO_LONG_DAY_TRACE")) std::printf("%ld\n", measured.back().residentKiB);
+    const int played = round + 1;
+    if (played == 1 || played == 10 || played == 25 || played == 50 || played == rounds) {
+      const Holdings& now = measured.back();
+      std::printf("round %d: %zu nodes, %d textures, %zu audio sources, %ld KiB resident\n", played,
+                  now.nodes, now.textures, now.audioSources, now.residentKiB);
+    }
   }
   // The first round fills the caches of clips and pictures that every later one uses.
   for (std::size_t round = 2; round < measured.size(); ++round) {
@@ -144,12 +180,21 @@ TEST(LongDay, RoundAfterRoundTheGameHoldsNoMoreThanAtFirst) {
     EXPECT_LT(measured[round].residentKiB - measured[1].residentKiB, 16 * 1024);
 #endif
   }
-  const Holdings& last = measured.back();
-  std::printf(
-      "after %d rounds: %zu nodes, %d textures, %zu audio sources, %ld KiB resident "
-      "(after the second: %zu, %d, %zu, %ld KiB)\n",
-      rounds, last.nodes, last.textures, last.audioSources, last.residentKiB, measured[1].nodes,
-      measured[1].textures, measured[1].audioSources, measured[1].residentKiB);
+
+  // A restart, through the menu's Play, which now leads to the level select.
+  game.reset();
+  game.emplace("Loading", Stage::Options{.dataFolder = data.path()});
+  ASSERT_TRUE(ArrivesIn(*game, "MainMenu"));
+  TapFirst(*game, "MainMenu_Buttons");
+  ASSERT_TRUE(ArrivesIn(*game, "LevelSelect"));
+  game->Wait(1);
+  for (const std::string& level : Driver::Levels()) {
+    SCOPED_TRACE(level);
+    EXPECT_EQ(GamesConfig::GetGameStar(LevelNamed(level)), rounds);
+    EXPECT_EQ(StarsShown(LevelNamed(level)),
+              std::pair(std::min<std::size_t>(rounds, 5), rounds > 5));
+  }
+  EXPECT_EQ(game->UnexpectedFaults(), std::vector<std::string>());
 }
 
 }  // namespace

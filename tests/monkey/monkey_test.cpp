@@ -1,14 +1,14 @@
 #include "players/monkey.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <numeric>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "driver/driver.h"
+#include "engine/input/input.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "players/plays_to_a_win.h"
@@ -17,22 +17,31 @@
 namespace orlo {
 namespace {
 
-/// A few seeds for each scene, and as many as `ORLO_MONKEY_SEEDS` asks for in a long run:
-///
-///     ORLO_MONKEY_SEEDS=200 ORLO_MONKEY_EVENTS=1300 build/test-monkey
-///
-/// and from another first seed with `ORLO_MONKEY_FIRST_SEED`.
-std::vector<std::uint64_t> Seeds() {
-  const char* asked = std::getenv("ORLO_MONKEY_SEEDS");
-  std::vector<std::uint64_t> seeds(asked ? std::max(1, std::atoi(asked)) : 3);
-  const char* first = std::getenv("ORLO_MONKEY_FIRST_SEED");
-  std::iota(seeds.begin(), seeds.end(), first ? std::atoi(first) : 1);
-  return seeds;
-}
+/// A few seeds for each scene in CI; a long run asks for more (see `Monkey::Seeds`).
+std::vector<std::uint64_t> Seeds() { return Monkey::Seeds(3); }
 
-long EventsPerSeed() {
-  const char* asked = std::getenv("ORLO_MONKEY_EVENTS");
-  return asked ? std::max(1, std::atoi(asked)) : 600;
+long EventsPerSeed() { return Monkey::EventsPerSeed(600); }
+
+/// The game, watched for a finger beyond the screen's edge, where no child can touch.
+class OnlyTheScreen : public Driver {
+ public:
+  using Driver::Driver;
+  int touchesBeyond = 0;
+
+ private:
+  void AfterTick() override {
+    Driver::AfterTick();
+    const Rect screen = Rect::Between({0, 0}, Screen::Size());
+    for (const Touch& touch : Input::Touches()) touchesBeyond += !screen.Contains(touch.position);
+  }
+};
+
+TEST(Monkey, TouchesTheScreenOnlyThoughThingsWaitBeyondIt) {
+  // At 4:3 the drones of level 7 wait below the screen's edge, watched, until they fly in.
+  OnlyTheScreen game("Level_07", {.size = {1024, 768}, .seed = 105});
+  Monkey child(game, {.seed = 105});
+  child.Mash(1'300);
+  EXPECT_EQ(game.touchesBeyond, 0);
 }
 
 class LevelMashed : public testing::TestWithParam<std::string> {};
@@ -80,6 +89,15 @@ TEST_P(ShellMashed, AlwaysLeavesAWayOnWithTheBackKeyToo) {
       ASSERT_TRUE(HasAWayOn(game)) << "in " << Scenes::ActiveName() << " after spell " << spell;
     }
     EXPECT_EQ(game.UnexpectedFaults(), std::vector<std::string>());
+    // A level that the monkey reached is left as a child leaves it, by the back key; nothing of
+    // it may sound on. A level still fading in ignores the key, and a child presses it again.
+    for (int press = 0; press < 10 && Scenes::ActiveName().starts_with("Level_"); ++press) {
+      game.Press(Key::Escape);
+      game.WaitUntil([] { return !Scenes::ActiveName().starts_with("Level_"); }, 1);
+    }
+    EXPECT_FALSE(Scenes::ActiveName().starts_with("Level_")) << "the back key never led out";
+    game.Wait(1);
+    EXPECT_EQ(game.LoopsSounding(), std::vector<std::string>()) << "left looping";
   }
 }
 

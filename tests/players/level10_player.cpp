@@ -35,10 +35,23 @@ std::vector<Pot*> Pots(Level_10_General& level) {
   return pots;
 }
 
-/// Presses `object`, then moves the finger so that the object's own position reaches `to`.
-void GlideHeld(Player& child, Node& object, Vec2 grip, Vec2 to) {
-  child.Glide(grip + (to - Vec2(object.Position())));
-}
+/// A finger that holds an object, and moves it so that the object's own position reaches a place.
+/// It glides on from where it is now, not from where it gripped, so a second glide in one press
+/// takes the object where it is asked to go.
+class Hold {
+ public:
+  Hold(Player& child, Node& object, Vec2 grip) : child_(child), object_(object), at_(grip) {}
+  void GlideTo(Vec2 to) {
+    if (!object_) return;
+    at_ += to - Vec2(object_->Position());
+    child_.Glide(at_);
+  }
+
+ private:
+  Player& child_;
+  Ref<Node> object_;
+  Vec2 at_;
+};
 
 void PlantASeed(Player& child, Level_10_General& level, Level_10_SeedsController& seeds) {
   const auto pots = Pots(level);
@@ -49,7 +62,7 @@ void PlantASeed(Player& child, Level_10_General& level, Level_10_SeedsController
   child.Press(*grip);
   for (const Ref<Level_10_Seed>& seed : seeds.list_Seeds) {
     if (!seed || !GamesMainTouchableController::SceneTouches().IsDragging(seed->node())) continue;
-    GlideHeld(child, seed->node(), *grip, (*empty)->growRect.Center());
+    Hold(child, seed->node(), *grip).GlideTo((*empty)->growRect.Center());
     break;
   }
   child.Lift();
@@ -61,12 +74,13 @@ void WaterThePlants(Player& child, Level_10_General& level, Level_10_WateringPot
   const Ref<Level_10_WateringPot> held = can;
   child.Press(*grip);
   child.Pause(kTiltSeconds);
+  Hold hold(child, can.node(), *grip);
   for (Pot* pot : Pots(level)) {
     if (!held || !pot->script_Plant || pot->script_Plant->curAnimPhase >= kGrown) continue;
     const Vec2 over = pot->wateringRect.Center();
-    GlideHeld(child, held->node(), *grip, over);
+    hold.GlideTo(over);
     // A small move once over the pot starts the drops.
-    GlideHeld(child, held->node(), *grip, over + Vec2(4, 0));
+    hold.GlideTo(over + Vec2(4, 0));
     const Ref<Level_10_Plant> plant = pot->script_Plant;
     for (float waited = 0; plant && plant->curAnimPhase < kGrown && waited < kMostWaitSeconds;
          waited += kLookSeconds) {
@@ -87,6 +101,7 @@ void RipenTheFruit(Player& child, Level_10_General& level, Level_10_Lamp& lamp) 
   if (!grip) return;
   const Ref<Level_10_Lamp> held = lamp;
   child.Press(*grip);
+  Hold hold(child, lamp.node(), *grip);
   for (Pot* pot : Pots(level)) {
     if (!pot->script_Plant) continue;
     const Ref<Level_10_Plant> plant = pot->script_Plant;
@@ -98,7 +113,7 @@ void RipenTheFruit(Player& child, Level_10_General& level, Level_10_Lamp& lamp) 
       const Vec2 source = held->emitorGO->Position();
       const Vec2 lampAt =
           Vec2(held->node().Position()) - source + Vec2(fruit.x, fruit.y + kLampAboveFruit);
-      GlideHeld(child, held->node(), *grip, {lampAt.x, std::max(lampAt.y, kLampLowest)});
+      hold.GlideTo({lampAt.x, std::max(lampAt.y, kLampLowest)});
       for (float waited = 0;
            plant && !plant->list_ProductsStruct[i].isRipenComplete && waited < kMostWaitSeconds;
            waited += kLookSeconds) {

@@ -1,6 +1,8 @@
 #include "players/monkey.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <numeric>
 #include <optional>
 
 #include "engine/base/clock.h"
@@ -40,6 +42,19 @@ std::optional<Rect> AreaOf(std::string_view name) {
 
 Monkey::Monkey(Stage& stage, const Options& options)
     : stage_(stage), options_(options), paw_(options.seed) {}
+
+std::vector<std::uint64_t> Monkey::Seeds(int byDefault) {
+  const char* asked = std::getenv("ORLO_MONKEY_SEEDS");
+  std::vector<std::uint64_t> seeds(asked ? std::max(1, std::atoi(asked)) : byDefault);
+  const char* first = std::getenv("ORLO_MONKEY_FIRST_SEED");
+  std::iota(seeds.begin(), seeds.end(), first ? std::atoi(first) : 1);
+  return seeds;
+}
+
+long Monkey::EventsPerSeed(long byDefault) {
+  const char* asked = std::getenv("ORLO_MONKEY_EVENTS");
+  return asked ? std::max(1, std::atoi(asked)) : byDefault;
+}
 
 void Monkey::Mash(long events) {
   for (const long until = sent_ + events; sent_ < until;) Gesture();
@@ -132,8 +147,9 @@ void Monkey::RestThePalm() {
 void Monkey::LiftThePalm() {
   for (int finger = kFirstPalmFinger; finger < kFingers; ++finger) {
     if (paw_.Index(3) == 0) {
-      Move(at_[finger] + Vec2(paw_.Range(-kPalmCreep, kPalmCreep), paw_.Range(0, kPalmCreep)),
-           finger);
+      const Rect view = ViewRect();
+      const Vec2 creep(paw_.Range(-kPalmCreep, kPalmCreep), paw_.Range(0, kPalmCreep));
+      Move(glm::clamp(at_[finger] + creep, view.Min(), view.Max()), finger);
     } else {
       Up(finger);
     }
@@ -177,7 +193,10 @@ Vec2 Monkey::Somewhere() {
     const Rect area = InView(touchables[paw_.Index(touchables.size())]);
     const Vec2 point =
         area.Center() + area.Size() * Vec2(paw_.Range(-0.4f, 0.4f), paw_.Range(-0.4f, 0.4f));
-    if (!IsOnTheWayOut(point)) return point;
+    // A finger lands on the screen: on the part of a thing that shows, and never beyond the edge.
+    const Rect view = ViewRect();
+    const Vec2 onScreen = glm::clamp(point, view.Min(), view.Max());
+    if (area.Overlaps(view) && !IsOnTheWayOut(onScreen)) return onScreen;
   }
   return AnywhereInView();
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "engine/base/random.h"
 #include "support/stage.h"
@@ -25,6 +26,14 @@ class Monkey {
   };
 
   Monkey(Stage& stage, const Options& options);
+
+  /// The seeds of a run: `byDefault` of them from 1, or as many as `ORLO_MONKEY_SEEDS` asks, from
+  /// `ORLO_MONKEY_FIRST_SEED` on. A long run:
+  ///
+  ///     ORLO_MONKEY_SEEDS=200 ORLO_MONKEY_EVENTS=1300 build/test-monkey
+  static std::vector<std::uint64_t> Seeds(int byDefault);
+  /// How many events each seed sends: `byDefault`, or as many as `ORLO_MONKEY_EVENTS` asks.
+  static long EventsPerSeed(long byDefault);
 
   /// Goes on until it has sent at least that many touch, key and focus events.
   void Mash(long events);

@@ -42,8 +42,19 @@ bool Player::Solve(Stage& stage, float mostSeconds) {
     while (!Input::Touches().empty()) child.Pause(Clock::kTick);
     while (true) child.TakeTurn();
   } catch (const PlayIsOver&) {
-    return child.level_ && child.level_->IsWon();
+    return child.level_ && child.IsDone();
   }
+}
+
+bool Player::SolveLooking(Stage& stage, const std::function<void()>& look, float mostSeconds,
+                          float stretch) {
+  look();
+  bool isWon = false;
+  for (float played = 0; !isWon && played < mostSeconds; played += stretch) {
+    isWon = Solve(stage, stretch);
+    look();
+  }
+  return isWon;
 }
 
 WatchList Player::Touchables() {
@@ -149,10 +160,30 @@ std::vector<Player::Mover>& Player::Movers() {
 Player::Player(Stage& stage, float mostSeconds)
     : stage_(stage), lastTick_(Clock::TickCount() + std::lround(mostSeconds / Clock::kTick)) {}
 
+GamesMainTouchableController* Player::FindPlayed() {
+  if (GamesMainClass* level = World::Find<GamesMainClass>()) return level;
+  for (GamesMainTouchableController* root : World::FindAll<GamesMainTouchableController>()) {
+    for (const Mover& mover : Movers()) {
+      if (mover.isDone && mover.isDone(*root)) return root;
+    }
+  }
+  return nullptr;
+}
+
+bool Player::IsDone() {
+  if (auto* level = dynamic_cast<GamesMainClass*>(level_.get())) return level->IsWon();
+  for (const Mover& mover : Movers()) {
+    if (!mover.isDone) continue;
+    if (const std::optional<bool> isDone = mover.isDone(*level_)) return *isDone;
+  }
+  return false;
+}
+
 void Player::TakeTurn() {
-  if (*PopUp_Controller::isPopUpOpen) return ClosePopUp();
+  const bool isLevel = dynamic_cast<GamesMainClass*>(level_.get());
+  if (*PopUp_Controller::isPopUpOpen && (isLevel || !level_)) return ClosePopUp();
   if (level_) {
-    const auto move = [this](const Mover& mover) { return mover(*this, *level_); };
+    const auto move = [this](const Mover& mover) { return mover.move(*this, *level_); };
     if (std::ranges::none_of(Movers(), move)) throw std::logic_error("this level has no player");
   }
   Pause(kLookSeconds);
@@ -164,10 +195,10 @@ void Player::ClosePopUp() { Tap(Reach().Min()); }
 void Player::StopIfOver() {
   if (!level_) {
     if (hasMetLevel_) throw PlayIsOver();
-    level_ = World::Find<GamesMainClass>();
+    level_ = FindPlayed();
     hasMetLevel_ = static_cast<bool>(level_);
   }
-  if ((level_ && level_->IsWon()) || Clock::TickCount() >= lastTick_) throw PlayIsOver();
+  if ((level_ && IsDone()) || Clock::TickCount() >= lastTick_) throw PlayIsOver();
 }
 
 }  // namespace orlo

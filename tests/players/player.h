@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -27,8 +28,13 @@ namespace orlo {
 class Player {
  public:
   /// Plays until the scene's level is won, and answers whether it was within that time. It first
-  /// lifts stray fingers, and it closes any pop-up. In a scene without a level it waits for one.
+  /// lifts stray fingers, and it closes any pop-up. In a scene without a level it waits for one,
+  /// or plays a scene of its own that has a player, such as the toys room, until that is done.
   static bool Solve(Stage& stage, float mostSeconds);
+  /// As `Solve`, `stretch` seconds at a time, calling `look()` before the first and after each, so
+  /// that a test can watch every phase of the play.
+  static bool SolveLooking(Stage& stage, const std::function<void()>& look, float mostSeconds,
+                           float stretch);
 
   /// What a touch could hit now: watched, active, and by a controller that listens.
   static WatchList Touchables();
@@ -65,35 +71,58 @@ class Player {
   template <class Level>
   friend class PlayerOf;
 
-  /// False if the level is not of its class.
-  using Mover = std::function<bool(Player&, GamesMainClass&)>;
+  struct Mover {
+    /// False if the scene's root is not of its class.
+    std::function<bool(Player&, GamesMainTouchableController&)> move;
+    /// For a scene of its own: null if the root is not of its class, else whether it is done.
+    std::function<std::optional<bool>(GamesMainTouchableController&)> isDone;
+  };
   static std::vector<Mover>& Movers();
+  /// The running level, or a scene of its own whose player is here.
+  static GamesMainTouchableController* FindPlayed();
 
   Player(Stage& stage, float mostSeconds);
 
   void TakeTurn();
+  /// Won, for a level; for a scene of its own, what its player says.
+  bool IsDone();
   void ClosePopUp();
   /// Leaves the running gesture if the play is over.
   void StopIfOver();
 
   Stage& stage_;
   std::int64_t lastTick_;
-  Ref<GamesMainClass> level_;
+  Ref<GamesMainTouchableController> level_;
   bool hasMetLevel_ = false;
   /// In view units.
   Vec2 finger_;
 };
 
-/// Makes a function the player of the levels of one class.
+/// Makes a function the player of the levels of one class; or of a scene of its own, which is no
+/// level, with a test of when its play is done. Such a player plays the scene's pop-ups itself.
 template <class Level>
 class PlayerOf {
  public:
-  explicit PlayerOf(void (*makeMove)(Player&, Level&)) {
-    Player::Movers().push_back([makeMove](Player& child, GamesMainClass& level) {
-      auto* own = dynamic_cast<Level*>(&level);
+  explicit PlayerOf(void (*makeMove)(Player&,
+                                     Level&)) requires std::derived_from<Level, GamesMainClass> {
+    Player::Movers().push_back({Move(makeMove), nullptr});
+  }
+  PlayerOf(void (*makeMove)(Player&, Level&), bool (*isDone)(Level&)) {
+    Player::Movers().push_back(
+        {Move(makeMove), [isDone](GamesMainTouchableController& root) -> std::optional<bool> {
+           auto* own = dynamic_cast<Level*>(&root);
+           if (!own) return std::nullopt;
+           return isDone(*own);
+         }});
+  }
+
+ private:
+  static auto Move(void (*makeMove)(Player&, Level&)) {
+    return [makeMove](Player& child, GamesMainTouchableController& root) {
+      auto* own = dynamic_cast<Level*>(&root);
       if (own) makeMove(child, *own);
       return own != nullptr;
-    });
+    };
   }
 };
 

@@ -1,8 +1,12 @@
 #include "players/toysroom_player.h"
 
+#include <algorithm>
+
 #include "engine/base/clock.h"
 #include "engine/scene/world.h"
+#include "levels/common/games_config.h"
 #include "players/player.h"
+#include "shell/popups/popup_controller.h"
 #include "toysroom/box.h"
 #include "toysroom/cabinet.h"
 #include "toysroom/general.h"
@@ -93,7 +97,7 @@ bool PutOnItsShelf(Stage& stage, ToysRoom_Toy& toy) {
 
 bool PutOnTheFloor(Stage& stage, ToysRoom_Toy& toy) {
   const Vec3 floor = Room()->receiveToyPositionTransform->Position();
-  Carry(stage, toy, floor + Vec3(-160, 140, 0));
+  Carry(stage, toy, floor + Vec3(0, 140, 0));
   stage.Wait(1);
   return !toy.node().Parent();
 }
@@ -141,4 +145,83 @@ bool Leave(Stage& stage, bool byPlay) {
   return TapOn(stage, button->node());
 }
 
+namespace {
+
+using SCROLL_ITEM_STATE = ToysRoom_CabinetScrollItem::SCROLL_ITEM_STATE;
+
+bool IsHome(const ToysRoom_Toy& toy) {
+  const ToysRoom_CabinetScrollItem* shelf = ShelfOf(toy);
+  return shelf && shelf->script_CabinetScrollItemToyController->CollectToy() == &toy;
+}
+
+/// Pulls the column slowly, without a fling, towards the toy's shelf.
+void PullTowards(Player& child, const ToysRoom_CabinetScrollItem& shelf) {
+  const Vec2 window = ToysRoom_CabinetScrollController::instance->node().Position();
+  const float dy = shelf.node().Position().y - window.y;
+  // Out of the column, the shelf's place is stale: any pull brings it round.
+  const float step = shelf.ScrollItemState() == SCROLL_ITEM_STATE::not_use
+                         ? -200.0f
+                         : std::clamp(-dy, -200.0f, 200.0f);
+  child.Press(window);
+  child.Glide(window + Vec2(0, step));
+  child.Lift();
+}
+
+/// One move of a child who plays the room well: it takes the gift's prize, eats the candies, puts
+/// each toy away, on the waiting train or on its shelf, and spends the stars on the box.
+void MakeMove(Player& child, ToysRoom_General& room) {
+  if (*PopUp_Controller::isPopUpOpen) {
+    ToysRoom_FortuneWhell_Button& button = *Gift()->script_Button;
+    if (button.IsAnimation) child.Tap(button.node());
+    return;
+  }
+  for (ToysRoom_Candy* candy : Player::Touchables<ToysRoom_Candy>()) {
+    if (child.Tap(candy->node())) return;
+  }
+  for (ToysRoom_Toy* toy : Player::Touchables<ToysRoom_Toy>()) {
+    if (IsHome(*toy)) continue;
+    ToysRoom_Transport_Main* train = ToysRoom_Transport_Main::instance.get();
+    if (train && train->IsCanAddToy() && train->GetToyPos(toy->toyType)) {
+      child.Drag(toy->node(), train->GetToyPos(toy->toyType)->Position());
+      return;
+    }
+    ToysRoom_CabinetScrollItem* shelf = ShelfOf(*toy);
+    if (!shelf) continue;
+    const float dy = shelf->node().Position().y -
+                     ToysRoom_CabinetScrollController::instance->node().Position().y;
+    if (shelf->ScrollItemState() == SCROLL_ITEM_STATE::not_use || std::abs(dy) > 120) {
+      PullTowards(child, *shelf);
+    } else {
+      child.Drag(toy->node(), shelf->script_CabinetScrollItemToyController->_transform->Position());
+    }
+    return;
+  }
+  ToysRoom_Buttons* star =
+      room.script_ButtonsController->GetButtonByType(ToysRoom_Buttons::BUTTON_TYPE::star);
+  if (*GamesConfig::ToysRoomStarsCount >=
+      room.script_BoxController->script_BoxStarController->GetEmptyStars()) {
+    child.Tap(star->node());
+  }
+}
+
+/// Nothing is left to do: no star can fill the box, and every prize has been put away or eaten.
+bool IsDone(ToysRoom_General& room) {
+  const ToysRoom_BoxStarController& slots = *room.script_BoxController->script_BoxStarController;
+  const int empty = slots.GetEmptyStars();
+  const bool isStarFlying = std::ranges::any_of(slots.List_BoxStar(), [](const auto& slot) {
+    return slot->FillStatus() == ToysRoom_BoxStar::FILL_STATUS::progress;
+  });
+  // Each filled box gives one prize, which shows up a moment after the gift has closed.
+  const bool isEveryPrizeMade = World::FindAll<ToysRoom_ToyGeneral>(Inactive::Include).size() ==
+                                static_cast<std::size_t>(*GamesConfig::ToysRoomPoolCount);
+  return isEveryPrizeMade && !*PopUp_Controller::isPopUpOpen &&
+         !room.script_TouchableObjectController->IsWait() && empty > 0 && !isStarFlying &&
+         *GamesConfig::ToysRoomStarsCount < empty &&
+         !ToysRoom_Transport_Controller::instance->IsHasFreeToy() &&
+         World::FindAll<ToysRoom_Candy>().empty();
+}
+
+const PlayerOf<ToysRoom_General> kPlayer(&MakeMove, &IsDone);
+
+}  // namespace
 }  // namespace orlo::ToysRoomPlayer

@@ -15,7 +15,7 @@ namespace ToysRoomPlayer {
 bool OpenABox(Stage& stage);
 /// Scrolls the cabinet until the toy's shelf is in the window, then carries the toy onto it.
 bool PutOnItsShelf(Stage& stage, ToysRoom_Toy& toy);
-/// Carries the toy to the middle of the floor, away from the cabinet and the train.
+/// Lifts the toy and lets it fall where won toys appear, clear of the cabinet and the train.
 bool PutOnTheFloor(Stage& stage, ToysRoom_Toy& toy);
 /// Waits for the train's door to open, then drops the toy on its seat.
 bool BoardTheTrain(Stage& stage, ToysRoom_Toy& toy);

@@ -6,6 +6,7 @@
 #include "engine/render/label.h"
 #include "engine/scene/scenes.h"
 #include "media/config_main.h"
+#include "shell/loading/level_resources.h"
 #include "shell/loading/loading_timer.h"
 #include "shell_game.h"
 
@@ -160,6 +161,48 @@ TEST_F(Loading, ALevelThatIsNotInTheBuildLeadsToTheLevelSelect) {
   EXPECT_LT(TimeToLeave(), 5);
   EXPECT_EQ(Scenes::ActiveName(), "LevelSelect");
   EXPECT_THAT(game->Faults(), Contains(HasSubstr("Level_07")));
+}
+
+TEST_F(Loading, LoadsTheSharedAtlasesThenTheScenesOwnAsItsLevelRegisteredThem) {
+  Start("");
+  const auto atlases = [](GAME_LIST target) {
+    std::vector<std::string> names;
+    for (const LevelResourcesStruct& atlas : LoadingSceneController::GetLevelResources(target)) {
+      EXPECT_EQ(atlas.path, "Images/Atlas");
+      names.push_back(atlas.img);
+    }
+    return names;
+  };
+  using testing::ElementsAre;
+  using testing::ElementsAreArray;
+  const std::vector<std::string> shared{"Orlo_Atlas", "PopUp_General", "Loading_General"};
+  const auto then = [&](std::vector<std::string> own) {
+    std::vector<std::string> all = shared;
+    all.insert(all.end(), own.begin(), own.end());
+    return all;
+  };
+  EXPECT_THAT(atlases(GAME_LIST::SelectGame),
+              ElementsAreArray(then({"MainMenu_General", "SelectLevel_General"})));
+  const struct {
+    GAME_LIST level;
+    std::vector<std::string> own;
+  } kLevels[] = {{GAME_LIST::Level_01, {"Level_01_General"}},
+                 {GAME_LIST::Level_04, {"Level_04_General", "Level_04_Planets"}},
+                 {GAME_LIST::Level_05, {"Level_05_General", "Level_05_Bg", "Level_05_Robots"}},
+                 {GAME_LIST::Level_09, {"Level_09_General", "Level_09_Buildings"}}};
+  for (const auto& [level, own] : kLevels) {
+    EXPECT_THAT(atlases(level), ElementsAreArray(then(own))) << static_cast<int>(level);
+  }
+  // Every atlas that a level of the build asks for is in its content.
+  for (int number = 0; IsLevel(GAME_LIST{number}); ++number) {
+    if (!Scenes::Exists(GamesConfig::GetStringByGameList(GAME_LIST{number}))) continue;
+    for (const std::string& name : atlases(GAME_LIST{number})) {
+      EXPECT_TRUE(
+          std::filesystem::exists(ProgramFolder() / "content/Images/Atlas" / (name + ".json")))
+          << name;
+    }
+  }
+  EXPECT_THAT(atlases(GAME_LIST::Level_02), testing::Contains(testing::StartsWith("Level_02_")));
 }
 
 TEST_F(Loading, ItsCountdownRisesCountsDownAndThenLeaves) {

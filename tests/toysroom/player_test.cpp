@@ -1,4 +1,8 @@
+#include <gmock/gmock.h>
+
 #include "engine/scene/scenes.h"
+#include "players/hit_areas.h"
+#include "players/plays_to_a_win.h"
 #include "players/toysroom_player.h"
 #include "room.h"
 
@@ -48,6 +52,25 @@ TEST_P(ToysRoomPlays, AChildFillsThreeBoxesAndPlaysWithWhatItWonByTouchesAlone) 
   EXPECT_FALSE(World::FindAll<ToysRoom_Candy>(Inactive::Include).empty());
   EXPECT_TRUE(ToysRoomPlayer::Leave(room, true));
   EXPECT_TRUE(room.WaitUntil([] { return Scenes::ActiveName() == "Loading"; }, 5));
+  EXPECT_EQ(room.UnexpectedFaults(), std::vector<std::string>());
+}
+
+TEST_P(ToysRoomPlays, TheDriversPlayerWinsEveryToyAndLooksAtNothingToTouchUnder96PixelsAcross) {
+  const glm::ivec2 size = GetParam();
+  Driver room("", {.size = size, .seed = 3});
+  *GamesConfig::ToysRoomStarsCollectCount = 20;
+  room.Open("ToysRoom");
+  // Measured on a 1024 x 768 screen, 96 pixels; on a larger one, as many units.
+  const PlayedHitAreas played = PlayLookingAtHitAreas(room, 96.0f * size.y / 768, 900, 2);
+  EXPECT_TRUE(played.isWon);
+  EXPECT_THAT(played.small, testing::IsEmpty());
+  EXPECT_GT(played.looks, 20);
+  // Every toy is home, and the stars left cannot fill the box.
+  EXPECT_EQ(World::FindAll<ToysRoom_Toy>().size(), 7u);
+  for (ToysRoom_Toy* toy : World::FindAll<ToysRoom_Toy>()) {
+    EXPECT_EQ(ShelfOf(*toy)->script_CabinetScrollItemToyController->CollectToy(), toy);
+  }
+  EXPECT_LT(*GamesConfig::ToysRoomStarsCount, Slots().GetEmptyStars());
   EXPECT_EQ(room.UnexpectedFaults(), std::vector<std::string>());
 }
 

@@ -102,4 +102,32 @@ inline void OpenChangedRoom(Driver& room, const std::string& pattern, const std:
   room.Open("ToysRoom");
 }
 
+/// The room once its first prize, a toy, has been won: the toy stands on the floor, where it
+/// appeared, and its shelf's door has opened.
+class AWonToy : public testing::Test {
+ protected:
+  void SetUp() override {
+    Enter(room);
+    ASSERT_NO_FATAL_FAILURE(FillTheBox(room));
+    ASSERT_NO_FATAL_FAILURE(TakeThePrize(room));
+    room.Wait(1);
+    ASSERT_EQ(World::FindAll<ToysRoom_Toy>().size(), 1u);
+    toy = World::FindAll<ToysRoom_Toy>().front();
+    slot = ShelfOf(*toy)->script_CabinetScrollItemToyController.get();
+  }
+
+  /// Above its feet, where a finger grips the toy.
+  Vec3 Grip() const { return {0, 60 * toy->node().LocalScale().y, 0}; }
+  /// Where the toy sits on its shelf.
+  Vec3 Home() const { return slot->_transform->Position(); }
+  /// Drags the toy by its grip so that its feet end at `to`, and lets it go.
+  void Carry(Vec3 to, float seconds = 0.5f) {
+    room.Drag(Stage::ToView(toy->node().Position() + Grip()), Stage::ToView(to + Grip()), seconds);
+  }
+
+  Driver room{"ToysRoom"};
+  ToysRoom_Toy* toy = nullptr;
+  ToysRoom_CabinetScrollItem_ToyController* slot = nullptr;
+};
+
 }  // namespace orlo::toysroom_test

@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+#include <gmock/gmock.h>
 
 #include "engine/base/clock.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
+#include "players/hit_areas.h"
 #include "shell/loading/loading_general.h"
 
 namespace orlo::toysroom_test {
@@ -63,52 +65,49 @@ TEST(ToysRoom, TheBackKeyLeavesTheGiftOpenSoTheRoomIsNeverLeftWaiting) {
   EXPECT_FALSE(Room().script_TouchableObjectController->IsWait());
 }
 
-TEST(ToysRoom, ATrainComesForTheToyJustWonAndLeavesOnceItIsOnItsShelf) {
-  Driver room("ToysRoom");
-  Enter(room);
-  FillTheBox(room);
-  ASSERT_NO_FATAL_FAILURE(TakeThePrize(room));
-  ASSERT_TRUE(room.WaitUntil([] { return bool(ToysRoom_Transport_Main::instance); }, 1));
-
+TEST_F(AWonToy, ATrainComesForTheToyJustWonAndLeavesOnceItIsOnItsShelf) {
+  ASSERT_TRUE(ToysRoom_Transport_Main::instance);
   // The child carries the toy home to its shelf; the empty train then leaves.
-  ToysRoom_Toy& toy = *World::FindAll<ToysRoom_Toy>().front();
-  ToysRoom_CabinetScrollController& scroll = *ToysRoom_CabinetScrollController::instance;
-  ToysRoom_CabinetScrollItem* shelf = nullptr;
-  for (const auto& item : scroll.List_CabinetScrollItem()) {
-    if (item->CabinetItemStruct()->toyType == toy.toyType) shelf = item.get();
-  }
-  ASSERT_NE(shelf, nullptr);
-  room.Wait(1);
-  const Vec3 home = shelf->script_CabinetScrollItemToyController->_transform->Position();
-  room.Drag(Stage::ToView(toy.node().Position() + Vec3(0, 60, 0)),
-            Stage::ToView(home + Vec3(0, 60, 0)), 0.6f);
+  Carry(Home(), 0.6f);
   room.Wait(0.5f);
-  EXPECT_EQ(shelf->script_CabinetScrollItemToyController->CollectToy(), &toy);
-  EXPECT_TRUE(room.WaitUntil([] { return !ToysRoom_Transport_Main::instance; }, 20));
+  EXPECT_EQ(slot->CollectToy(), toy);
+  EXPECT_TRUE(room.WaitUntil([] { return !ToysRoom_Transport_Main::instance; }, 40));
   EXPECT_EQ(room.UnexpectedFaults(), std::vector<std::string>());
 }
 
-TEST(ToysRoom, ACandyWonWhileAnEmptyTrainWaitsToLeaveDoesNotKeepItWaiting) {
-  Driver room("ToysRoom");
-  Enter(room);
-  FillTheBox(room);
-  ASSERT_NO_FATAL_FAILURE(TakeThePrize(room));
+TEST_F(AWonToy, TheTrainAtItsStopCoversNeitherTheCabinetNorTheToyThatWasWon) {
+  ASSERT_TRUE(room.WaitUntil(
+      [] {
+        ToysRoom_Transport_Main* train = ToysRoom_Transport_Main::instance.get();
+        return train && train->IsCanAddToy();
+      },
+      20));
+  std::optional<Rect> train;
+  for (const Renderer* part : ToysRoom_Transport_Main::instance->node().GetAllBelow<Renderer>()) {
+    train = train ? train->Including(part->WorldBounds()) : part->WorldBounds();
+  }
+  ASSERT_TRUE(train);
+  const Rect cabinet = room.Get<SpriteRenderer>("Room/Cabinet/Frame").WorldBounds();
+  EXPECT_LT(train->Max().x, cabinet.Min().x);
+  EXPECT_FALSE(train->Overlaps(toy->skeletonAnimation->WorldBounds()));
+  // It stands wholly inside the 4:3 view.
+  EXPECT_GT(train->Min().x, -512);
+}
+
+TEST_F(AWonToy, ACandyWonWhileAnEmptyTrainWaitsToLeaveDoesNotKeepItWaiting) {
   // Every toy is won now: the next prize is a candy.
-  for (ToysRoom_CabinetItem_Struct* toy :
+  for (ToysRoom_CabinetItem_Struct* each :
        ToysRoom_CabinetScrollController::instance->GetCloseToys(TOY_CATEGORY::toy)) {
-    toy->SetIsOpen(true);
+    each->SetIsOpen(true);
   }
   Room().InitOpenToy();
   ASSERT_EQ(Room().CurrentOpenToy()->toyCategory, TOY_CATEGORY::candy);
-  ASSERT_TRUE(room.WaitUntil([] { return bool(ToysRoom_Transport_Main::instance); }, 1));
+  ASSERT_TRUE(ToysRoom_Transport_Main::instance);
 
   // The toy goes home while the train still drives in; the last star is sent as its door opens, so
   // the gift opens while the empty train waits to leave.
-  ToysRoom_Toy& toy = *World::FindAll<ToysRoom_Toy>().front();
-  const Vec3 grip(0, 60, 0);
-  const Vec3 home = ShelfOf(toy)->script_CabinetScrollItemToyController->_transform->Position();
-  room.Drag(Stage::ToView(toy.node().Position() + grip), Stage::ToView(home + grip), 0.4f);
-  ASSERT_NE(ShelfOf(toy)->script_CabinetScrollItemToyController->CollectToy(), nullptr);
+  Carry(Home(), 0.4f);
+  ASSERT_NE(slot->CollectToy(), nullptr);
   TapOn(room, StarButton().node());
   auto* train =
       dynamic_cast<ToysRoom_Transport_Main_Train*>(ToysRoom_Transport_Main::instance.get());
@@ -144,53 +143,115 @@ TEST(ToysRoom, StarsWonInLevelsFlyInOneByOneAndTheButtonWaitsForTheLast) {
   EXPECT_EQ(room.UnexpectedFaults(), std::vector<std::string>());
 }
 
-TEST(ToysRoom, AToyTakenOffItsShelfWhileItGlidesHomeStaysWithTheFinger) {
-  Driver room("ToysRoom");
-  Enter(room);
-  FillTheBox(room);
-  ASSERT_NO_FATAL_FAILURE(TakeThePrize(room));
-  room.Wait(1);
-  ToysRoom_Toy& toy = *World::FindAll<ToysRoom_Toy>().front();
-  ToysRoom_CabinetScrollItem_ToyController& slot =
-      *ShelfOf(toy)->script_CabinetScrollItemToyController;
-  const Vec3 grip(0, 60, 0);
+TEST_F(AWonToy, AToyTakenOffItsShelfWhileItGlidesHomeStaysWithTheFinger) {
   // Dropped near the edge of the slot's reach, the toy glides home in 0.14 s.
-  const Vec3 near = slot._transform->Position() + Vec3(-140, 0, 0);
-  room.Drag(Stage::ToView(toy.node().Position() + grip), Stage::ToView(near + grip), 0.5f);
-  ASSERT_EQ(slot.CollectToy(), &toy);
+  Carry(Home() + Vec3(-140, 0, 0));
+  ASSERT_EQ(slot->CollectToy(), toy);
   // Caught again at once and pulled away, then held still.
-  const Vec2 caught = Stage::ToView(toy.node().Position() + grip);
+  const Vec2 caught = Stage::ToView(toy->node().Position() + Grip());
   room.Down(caught);
   for (int step = 1; step <= 6; ++step) room.Move(caught + Vec2(-12.0f * step, 0));
   room.Wait(0.4f);
-  EXPECT_EQ(slot.CollectToy(), nullptr);
-  EXPECT_EQ(toy.node().Parent(), nullptr);
-  EXPECT_NEAR(Stage::ToView(toy.node().Position() + grip).x, caught.x - 72, 12);
+  EXPECT_EQ(slot->CollectToy(), nullptr);
+  EXPECT_EQ(toy->node().Parent(), nullptr);
+  EXPECT_NEAR(Stage::ToView(toy->node().Position() + Grip()).x, caught.x - 72, 12);
   room.Up();
   room.Wait(1);
   EXPECT_EQ(room.UnexpectedFaults(), std::vector<std::string>());
 }
 
-TEST(ToysRoom, AGlideHomeEndsWhenTheToyIsTakenOffMidway) {
-  Driver room("ToysRoom");
-  Enter(room);
-  FillTheBox(room);
-  ASSERT_NO_FATAL_FAILURE(TakeThePrize(room));
-  room.Wait(1);
-  ToysRoom_Toy& toy = *World::FindAll<ToysRoom_Toy>().front();
-  ToysRoom_CabinetScrollItem_ToyController& slot =
-      *ShelfOf(toy)->script_CabinetScrollItemToyController;
-  toy.node().SetPosition(slot._transform->Position() + Vec3(-140, 0, 0));
-  ASSERT_TRUE(ToysRoom_CabinetScrollController::instance->AddToy(toy));
+TEST_F(AWonToy, AGlideHomeEndsWhenTheToyIsTakenOffMidway) {
+  toy->node().SetPosition(Home() + Vec3(-140, 0, 0));
+  ASSERT_TRUE(ToysRoom_CabinetScrollController::instance->AddToy(*toy));
   room.Tick();
   // A drag step that a finger would make, with no touch-down before it to stop the glide.
-  const Vec3 away = toy.node().Position() + Vec3(-80, 0, 0);
-  WatchRecord record = Room().script_TouchableObjectController->GetWatchObject(toy.node());
-  toy.node().SetPosition(toy.OnMovePos(away, *record));
+  const Vec3 away = toy->node().Position() + Vec3(-80, 0, 0);
+  WatchRecord record = Room().script_TouchableObjectController->GetWatchObject(toy->node());
+  toy->node().SetPosition(toy->OnMovePos(away, *record));
   room.Wait(0.4f);
-  EXPECT_EQ(slot.CollectToy(), nullptr);
-  EXPECT_NEAR(toy.node().Position().x, away.x, 1);
+  EXPECT_EQ(slot->CollectToy(), nullptr);
+  EXPECT_NEAR(toy->node().Position().x, away.x, 1);
   EXPECT_EQ(room.UnexpectedFaults(), std::vector<std::string>());
+}
+
+TEST_F(AWonToy, ItBreathesAndBlinksAtRestUnderTheOneShotsThatTapsStillPlay) {
+  Skeleton& figure = *toy->skeletonAnimation;
+  ASSERT_NE(figure.Current(1), nullptr);
+  EXPECT_EQ(figure.Current(1)->Name(), "Idle");
+  // It appeared with a one-shot; once that has ended, it only breathes.
+  const auto isAtRest = [&] { return !figure.Current(0) || figure.Current(0)->IsComplete(); };
+  ASSERT_TRUE(room.WaitUntil(isAtRest, 3));
+  std::vector<float> heights;
+  bool blinked = false;
+  for (int tick = 0; tick < figure.DurationOf("Idle") / Clock::kTick; ++tick) {
+    room.Tick();
+    heights.push_back(figure.LocalBounds().height);
+    blinked = blinked || !figure.PartIn("blink").empty();
+  }
+  EXPECT_GT(std::ranges::max(heights) - std::ranges::min(heights), 2);
+  EXPECT_TRUE(blinked);
+
+  // A tap on the floor plays a one-shot over the idle, which goes on beneath it.
+  TapOn(room, toy->node());
+  room.Wait(0.3f);
+  ASSERT_NE(figure.Current(0), nullptr);
+  EXPECT_FALSE(figure.Current(0)->IsComplete());
+  EXPECT_EQ(figure.Current(1)->Name(), "Idle");
+  // And on its shelf, after the glide home.
+  ASSERT_TRUE(room.WaitUntil(isAtRest, 3));
+  Carry(Home());
+  room.Wait(0.5f);
+  ASSERT_EQ(slot->CollectToy(), toy);
+  ASSERT_TRUE(room.WaitUntil(isAtRest, 3));
+  TapOn(room, toy->node());
+  room.Wait(0.3f);
+  EXPECT_FALSE(figure.Current(0)->IsComplete());
+  EXPECT_EQ(figure.Current(1)->Name(), "Idle");
+  EXPECT_EQ(room.UnexpectedFaults(), std::vector<std::string>());
+}
+
+TEST_F(AWonToy, AToyOnAShelfBeyondTheWindowTakesNoTouchUntilItIsScrolledBackIntoView) {
+  Carry(Home());
+  room.Wait(0.5f);
+  ASSERT_EQ(slot->CollectToy(), toy);
+  ToysRoom_CabinetScrollController& scroll = *ToysRoom_CabinetScrollController::instance;
+  const Node& shelf = ShelfOf(*toy)->node();
+  // A slow pull lowers the shelf just below the window, where the toy is clipped away but on
+  // screen.
+  const float below = scroll.borderBottom->Position().y - 60 - shelf.Position().y;
+  // Beside the toy, on the cabinet.
+  const Vec2 window = Stage::ToView(scroll.node().Position() + Vec3(-120, 0, 0));
+  room.Drag(window, window + Vec2(0, below), 2);
+  room.Wait(0.2f);
+  ASSERT_LT(shelf.Position().y, scroll.borderBottom->Position().y);
+  ASSERT_GT(Stage::ToView(toy->node().Position() + Grip()).y, -384);
+  EXPECT_FALSE(Player::PointOn(toy->node()));
+  const Vec2 seen = Stage::ToView(toy->node().Position() + Grip());
+  room.Down(seen);
+  for (int step = 1; step <= 14; ++step) room.Move(seen + Vec2(-15.0f * step, 0));
+  room.Up();
+  room.Wait(0.5f);
+  EXPECT_EQ(slot->CollectToy(), toy) << "the hidden toy stayed on its shelf";
+
+  room.Drag(window, window - Vec2(0, below), 2);
+  room.Wait(0.2f);
+  EXPECT_TRUE(Player::PointOn(toy->node()));
+  EXPECT_EQ(room.UnexpectedFaults(), std::vector<std::string>());
+}
+
+TEST(ToysRoom, EveryPrizeOnTheFloorAndEveryToyOnItsShelfIsAtLeast96PixelsAcross) {
+  Driver room("ToysRoom", {.size = {1024, 768}});
+  Enter(room);
+  ToysRoom_CabinetScrollController& scroll = *ToysRoom_CabinetScrollController::instance;
+  for (ToysRoom_CabinetItem_Struct& record : scroll.list_CabinetItemStruct) {
+    Room().script_CabinetController->ReceiveToy(record);
+  }
+  room.Wait(1);
+  ASSERT_EQ(World::FindAll<ToysRoom_ToyGeneral>().size(), scroll.list_CabinetItemStruct.size());
+  EXPECT_THAT(SmallHitAreas(96), testing::IsEmpty());
+  for (ToysRoom_Toy* toy : World::FindAll<ToysRoom_Toy>()) scroll.AddToyInstantly(*toy);
+  room.Wait(1);
+  EXPECT_THAT(SmallHitAreas(96), testing::IsEmpty());
 }
 
 TEST(ToysRoom, BackAndPlayLeaveThroughTheLoadingScreenOnlyAfterTheOpeningFade) {

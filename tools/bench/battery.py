@@ -24,6 +24,8 @@ import subprocess
 import tempfile
 import time
 
+from scenes import built_levels
+
 SHELL = ["MainMenu", "LevelSelect"]
 QUARTER = {"MainMenu", "LevelSelect"}
 PEER = ["gcompris-qt", "--launch", "clickgame"]
@@ -67,10 +69,7 @@ def measure(tool, display, runs, command, home=None):
 
 
 def every_scene(build):
-    folder = os.path.join(build, "content", "Scenes")
-    levels = sorted(name[:-len(".json")] for name in os.listdir(folder)
-                    if name.startswith("Level_") and name.endswith(".json"))
-    return SHELL + levels
+    return SHELL + built_levels(build)
 
 
 def main():

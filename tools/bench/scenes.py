@@ -101,12 +101,16 @@ def windowed(build, scene):
         server.wait()
 
 
-def every_scene(build):
-    """The shell's scenes, then the levels whose scenes the build has, in order."""
+def built_levels(build):
+    """The levels whose scenes the build has, in order."""
     folder = os.path.join(build, "content", "Scenes")
-    levels = sorted(name[:-len(".json")] for name in os.listdir(folder)
-                    if name.startswith("Level_") and name.endswith(".json"))
-    return SHELL + levels
+    return sorted(name[:-len(".json")] for name in os.listdir(folder)
+                  if name.startswith("Level_") and name.endswith(".json"))
+
+
+def every_scene(build):
+    """The shell's scenes, then the levels."""
+    return SHELL + built_levels(build)
 
 
 def main():

@@ -22,6 +22,25 @@ struct State {
 
 RunLong<State> state;
 
+/// Seconds from a change to its save.
+constexpr float kSaveDelay = 0.2f;
+
+/// A save a moment from now, on the scheduler's host, counted in `pending` until then; at once
+/// while there is no host.
+void SaveSoon(int State::*pending, void (*write)()) {
+  GlobalScheduler* host = GlobalScheduler::GetInstance(false);
+  if (!host) return write();
+  ++((*state).*pending);
+  GlobalScheduler::CallFunction(
+      &host->node(),
+      [pending, write] {
+        int& waiting = (*state).*pending;
+        waiting = std::max(0, waiting - 1);
+        write();
+      },
+      kSaveDelay, false);
+}
+
 std::shared_ptr<KeySaveStruct> ReadRecord(const std::string& file) {
   return SerializerHelper::Deserialize<std::shared_ptr<KeySaveStruct>>("", file, true);
 }
@@ -132,33 +151,11 @@ bool KeySerializer::SaveToBase(Form p_serializationType) {
 }
 
 void KeySerializer::CallSave() {
-  if (GlobalScheduler* host = GlobalScheduler::GetInstance(false)) {
-    ++state->pendingSaves;
-    GlobalScheduler::CallFunction(
-        &host->node(),
-        [] {
-          state->pendingSaves = std::max(0, state->pendingSaves - 1);
-          Save();
-        },
-        0.2f, false);
-  } else {
-    Save();
-  }
+  SaveSoon(&State::pendingSaves, [] { Save(); });
 }
 
 void KeySerializer::CallSaveToBase() {
-  if (GlobalScheduler* host = GlobalScheduler::GetInstance(false)) {
-    ++state->pendingBaseSaves;
-    GlobalScheduler::CallFunction(
-        &host->node(),
-        [] {
-          state->pendingBaseSaves = std::max(0, state->pendingBaseSaves - 1);
-          SaveToBase();
-        },
-        0.2f, false);
-  } else {
-    SaveToBase();
-  }
+  SaveSoon(&State::pendingBaseSaves, [] { SaveToBase(); });
 }
 
 void KeySerializer::WritePendingSaves() {

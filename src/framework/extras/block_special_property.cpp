@@ -180,7 +180,9 @@ void TackRope::OnLateUpdate() {
   if (a && b) line->points = {a->Position(), b->Position()};
 }
 
-void RopesAttached::Describe(TypeBuilder<RopesAttached>&) {}
+void RopesAttached::Describe(TypeBuilder<RopesAttached>& type) {
+  type.Field("m_pluggedRopes", &RopesAttached::m_pluggedRopes);
+}
 
 void BalloonUtils::PlugBallonToObject(Node* p_object, BalloonProperty* p_ballon, Rope2D* p_rope,
                                       Vec2 p_minDistance, Vec2 p_maxDistance,

@@ -112,7 +112,7 @@ class TackRope : public Rope2D {
   float _length = 0;
 };
 
-/// The ropes plugged into an object.
+/// The ropes plugged into an object: those tied to it, and any that its scene lists.
 class RopesAttached : public Component {
  public:
   static void Describe(TypeBuilder<RopesAttached>& type);

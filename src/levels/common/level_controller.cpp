@@ -1,5 +1,9 @@
 #include "levels/common/level_controller.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string>
+
 #include "engine/render/camera.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/scenes.h"
@@ -28,10 +32,12 @@ constexpr float kCelebrationSeconds = 7;
 /// Into the celebration.
 constexpr float kRatingSeconds = 3.5f;
 
-constexpr MUSIC_TYPE kLevelMusic[] = {
-    MUSIC_TYPE::LEVEL_01, MUSIC_TYPE::LEVEL_02, MUSIC_TYPE::LEVEL_03, MUSIC_TYPE::LEVEL_04,
-    MUSIC_TYPE::LEVEL_05, MUSIC_TYPE::LEVEL_06, MUSIC_TYPE::LEVEL_07, MUSIC_TYPE::LEVEL_08,
-    MUSIC_TYPE::LEVEL_09, MUSIC_TYPE::LEVEL_10};
+/// A level's music is named as the level is, in capitals: "Level_05" plays `LEVEL_05`.
+MUSIC_TYPE MusicOf(GAME_LIST level) {
+  std::string name = GamesConfig::GetStringByGameList(level);
+  std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::toupper(c); });
+  return EnumFromName<MUSIC_TYPE>(name).value_or(MUSIC_TYPE::NONE);
+}
 
 AudioController& Sound() { return AudioController::Instance(); }
 
@@ -82,7 +88,7 @@ void GamesMainClass::OnStart() {
 }
 
 void GamesMainClass::PlayBgMusic() {
-  if (IsLevel(currentGame)) Sound().PlayMusic(kLevelMusic[static_cast<int>(currentGame)]);
+  if (IsLevel(currentGame)) Sound().PlayMusic(MusicOf(currentGame));
   Sound().SetVolume(MUSIC_TYPE::ALL, 0);
   Sound().FadeMusicIn(MUSIC_TYPE::ALL, AudioController::kDefaultFadeTime);
 }

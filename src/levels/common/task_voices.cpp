@@ -19,60 +19,19 @@ VOICE_TYPE GamesTaskVoiceStruct::Draw() {
   return prevPlayVoice;
 }
 
-GamesTaskVoiceController::GamesTaskVoiceController() {
-  using enum GAME_LIST;
-  using V = VOICE_TYPE;
+namespace {
 
-  AddTask(Level_01, 1, 1,
-          {.list_Voice = {V::LEVEL_01_TASK_1_1_1, V::LEVEL_01_TASK_1_1_2, V::LEVEL_01_TASK_1_1_3,
-                          V::LEVEL_01_TASK_1_1_4},
-           .list_PopUpTutorialVoice = {V::LEVEL_01_TASK_1_1_1}});
-  AddTask(Level_01, 2, 1, V::LEVEL_01_TASK_2_1);
-  AddTask(Level_01, 2, 2, V::LEVEL_01_TASK_2_2);
-  AddTask(Level_01, 2, 3, V::LEVEL_01_TASK_2_3);
-  AddTask(Level_01, 2, 4, V::LEVEL_01_TASK_2_4);
-  AddTask(Level_01, 2, 5, V::LEVEL_01_TASK_2_5);
-  AddTask(Level_02, 1, 1,
-          {.list_Voice = {V::LEVEL_02_TASK_1_1, V::LEVEL_02_TASK_1_2, V::LEVEL_02_TASK_1_3,
-                          V::LEVEL_02_TASK_1_4},
-           .bPlayFirstVoiceOneTime = true,
-           .list_PopUpTutorialVoice = {V::LEVEL_02_TASK_1_4}});
-  AddTask(Level_03, 1, 1,
-          {.list_Voice = {V::LEVEL_03_TASK_1_1, V::LEVEL_03_TASK_1_2},
-           .list_PopUpTutorialVoice = {V::LEVEL_03_TASK_1_1}});
-  AddTask(Level_04, 1, 1,
-          {.list_Voice = {V::LEVEL_04_TASK_1_1, V::LEVEL_04_TASK_1_2},
-           .bNotPlayDouble = false,
-           .list_PopUpTutorialVoice = {V::LEVEL_04_TASK_1_2}});
-  AddTask(Level_05, 1, 1,
-          {.list_Voice = {V::LEVEL_05_TASK_1_1, V::LEVEL_05_TASK_1_2, V::LEVEL_05_TASK_1_3,
-                          V::LEVEL_05_TASK_1_4},
-           .list_PopUpTutorialVoice = {V::LEVEL_05_TASK_1_2}});
-  AddTask(Level_05, 2, 1,
-          {.list_Voice = {V::LEVEL_05_TASK_2_1, V::LEVEL_05_TASK_2_2},
-           .list_PopUpTutorialVoice = {V::LEVEL_05_TASK_2_1}});
-  AddTask(Level_06, 1, 1,
-          {.list_Voice = {V::LEVEL_06_TASK_1_1, V::LEVEL_06_TASK_1_2, V::LEVEL_06_TASK_1_3},
-           .bPlayFirstVoiceOneTime = true,
-           .list_PopUpTutorialVoice = {V::LEVEL_06_TASK_1_3}});
-  AddTask(Level_07, 1, 1,
-          {.list_Voice = {V::LEVEL_07_TASK_1_1, V::LEVEL_07_TASK_1_2, V::LEVEL_07_TASK_1_3},
-           .bPlayFirstVoiceOneTime = true,
-           .list_PopUpTutorialVoice = {V::LEVEL_07_TASK_1_2}});
-  AddTask(Level_08, 1, 1,
-          {.list_Voice = {V::LEVEL_08_TASK_1_FROG},
-           .bPlayFirstVoiceOneTime = true,
-           .bNotPlayDouble = false,
-           .list_PopUpTutorialVoice = {V::LEVEL_08_TASK_1_FROG, V::LEVEL_08_TASK_1_TAP}});
-  AddTask(Level_09, 1, 1,
-          {.list_Voice = {V::LEVEL_09_TASK_1_1, V::LEVEL_09_TASK_1_2, V::LEVEL_09_TASK_1_3,
-                          V::LEVEL_09_TASK_1_4, V::LEVEL_09_TASK_1_5},
-           .list_PopUpTutorialVoice = {V::LEVEL_09_TASK_1_4}});
-  int task = 0;
-  for (V voice : {V::LEVEL_10_TASK_1_1, V::LEVEL_10_TASK_2_1, V::LEVEL_10_TASK_3_1,
-                  V::LEVEL_10_TASK_4_1, V::LEVEL_10_TASK_5_1}) {
-    AddTask(Level_10, ++task, 1, {.list_Voice = {voice}, .list_PopUpTutorialVoice = {voice}});
-  }
+/// Each level's rows, as its registration handed them over.
+std::map<GAME_LIST, GamesTaskVoiceController::LevelTasks> levelTasks;
+
+}  // namespace
+
+void GamesTaskVoiceController::SetLevelTasks(GAME_LIST levelId, LevelTasks tasks) {
+  levelTasks[levelId] = tasks;
+}
+
+GamesTaskVoiceController::GamesTaskVoiceController() {
+  for (const auto& [level, tasks] : levelTasks) tasks(*this);
 }
 
 void GamesTaskVoiceController::StartLevel(GAME_LIST levelId) {

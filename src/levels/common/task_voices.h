@@ -26,9 +26,16 @@ struct GamesTaskVoiceStruct {
   VOICE_TYPE Draw();
 };
 
-/// The table of every level's spoken tasks.
+/// The table of every level's spoken tasks. Each level's registration hands over its own rows.
 class GamesTaskVoiceController {
  public:
+  /// Adds a level's rows with `AddTask`.
+  using LevelTasks = void (*)(GamesTaskVoiceController& table);
+
+  /// For a level's registration: its rows, in every table built from then on.
+  static void SetLevelTasks(GAME_LIST levelId, LevelTasks tasks);
+
+  /// The table of the levels registered so far.
   GamesTaskVoiceController();
 
   /// Makes each of the level's tasks begin with its first variant again.

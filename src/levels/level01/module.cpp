@@ -1,5 +1,6 @@
 #include "levels/level01/module.h"
 
+#include "levels/common/task_voices.h"
 #include "levels/level01/animals.h"
 #include "levels/level01/back_tree.h"
 #include "levels/level01/cart.h"
@@ -16,6 +17,25 @@
 #include "levels/level01/ufo.h"
 
 namespace orlo {
+namespace {
+
+/// The level's rows of the task voices.
+void AddTasks(GamesTaskVoiceController& table) {
+  using enum GAME_LIST;
+  using V = VOICE_TYPE;
+  table.AddTask(Level_01, 1, 1,
+                {.list_Voice = {V::LEVEL_01_TASK_1_1_1, V::LEVEL_01_TASK_1_1_2,
+                                V::LEVEL_01_TASK_1_1_3, V::LEVEL_01_TASK_1_1_4},
+                 .list_PopUpTutorialVoice = {V::LEVEL_01_TASK_1_1_1}});
+  // The numbers one to five, a subtask each.
+  table.AddTask(Level_01, 2, 1, V::LEVEL_01_TASK_2_1);
+  table.AddTask(Level_01, 2, 2, V::LEVEL_01_TASK_2_2);
+  table.AddTask(Level_01, 2, 3, V::LEVEL_01_TASK_2_3);
+  table.AddTask(Level_01, 2, 4, V::LEVEL_01_TASK_2_4);
+  table.AddTask(Level_01, 2, 5, V::LEVEL_01_TASK_2_5);
+}
+
+}  // namespace
 
 void RegisterLevel01() {
   // The task.
@@ -26,6 +46,7 @@ void RegisterLevel01() {
              Level_01_BackTreeController, Level_01_FallingStar, Level_01_House, Level_01_Moon,
              Level_01_MoonTraectoryController, Level_01_Rabbit, Level_01_Telescope, Level_01_Ufo,
              Level_01_UfoController>();
+  GamesTaskVoiceController::SetLevelTasks(GAME_LIST::Level_01, &AddTasks);
 }
 
 }  // namespace orlo

@@ -40,7 +40,8 @@ void Level_03_GarbageItem::Show(float x) {
 
 void Level_03_GarbageItem::OnUpdate() {
   if (!IsDrifting()) return;
-  if (Center().x + PictureSize().x / 2 < -HalfViewWidth()) {
+  // The right edge of what it shows, a turned corner included.
+  if (script_SpriteRender->selfSprite->WorldBounds().Max().x < -HalfViewWidth()) {
     Hide();
   } else if (!IsBeyondRightEdge()) {
     EndWaiting();

@@ -19,6 +19,8 @@ using SEGMENT_TYPE = Level_05_BattareySegment::SEGMENT_TYPE;
 constexpr float kBlinkSeconds = 0.5f;
 /// The blink ends at this count, after three flashes.
 constexpr int kBlinkEnd = 4;
+constexpr float kFadeSeconds = 0.3f;
+constexpr const char* kFadeName = "Fade";
 /// Between the battery and the top of the view.
 constexpr float kTopMargin = 40;
 constexpr float kShowSeconds = 1;
@@ -35,9 +37,20 @@ void Level_05_BattareySegment::Describe(TypeBuilder<Level_05_BattareySegment>& t
 }
 
 void Level_05_BattareySegment::SetSegmentType(SEGMENT_TYPE type) {
+  Tween::Stop(node(), kFadeName);
+  const Color before = selfSprite->color;
   segmentType = type;
   selfSprite->color = GetColorByType(type);
+  // A used charge fades out of its socket rather than vanishing at once.
+  if (type != SEGMENT_TYPE::hide || before.a == 0) return;
+  selfSprite->color = before;
+  Tween::Value(node(), before, GetColorByType(type))
+      .Time(kFadeSeconds)
+      .Name(kFadeName)
+      .OnUpdate(this, &BatterySegment::OnFadeUpdate);
 }
+
+void Level_05_BattareySegment::OnFadeUpdate(Color color) { selfSprite->color = color; }
 
 Color Level_05_BattareySegment::GetColorByType(SEGMENT_TYPE type) {
   switch (type) {

@@ -32,6 +32,7 @@ class Level_05_BattareySegment : public Component {
   void BlinkHide();
   void BlinkShow();
   void OnColorUpdate(float val);
+  void OnFadeUpdate(Color color);
 
   SEGMENT_TYPE segmentType = SEGMENT_TYPE::green;
 };

@@ -24,6 +24,9 @@ using Hero = BoyController::ANIMATION_TYPE;
 constexpr float kStripAwayY = -90;
 constexpr float kStripAwaySeconds = 1;
 constexpr float kStripDelay = 1;
+/// The parts' bench rises from below the view the first time that it is shown, ahead of the strip.
+constexpr float kShelfRiseDepth = 160;
+constexpr float kShelfRiseSeconds = 0.6f;
 constexpr float kJumpSeconds = 1;
 
 AudioController& Sound() { return AudioController::Instance(); }
@@ -61,7 +64,13 @@ void Level_05_General::Init() {
 
 void Level_05_General::GenerateLevelParts() {
   Puzzle_RoboStationGeneral::GenerateLevelParts();
-  spriteItemsStandPanel->node().SetActive(true);
+  Node& shelf = spriteItemsStandPanel->node();
+  if (shelf.IsActiveSelf()) return;
+  shelf.SetActive(true);
+  const float restY = shelf.LocalPosition().y;
+  shelf.SetLocalPosition(
+      {shelf.LocalPosition().x, restY - kShelfRiseDepth, shelf.LocalPosition().z});
+  Tween::MoveTo(shelf, {.y = restY}, Space::Local).Time(kShelfRiseSeconds).Ease(Ease::OutSine);
 }
 
 void Level_05_General::MoveScrollToPosition(float fromY, float) {

@@ -8,6 +8,7 @@
 #include "engine/scene/describe.h"
 #include "framework/core/useful_features.h"
 #include "framework/input/touchable_object_controller.h"
+#include "levels/common/boy_controller.h"
 #include "levels/common/difficulty_analysis.h"
 #include "levels/level07/objects.h"
 #include "media/audio_controller.h"
@@ -93,6 +94,8 @@ Level_07_General* Level_07_General::Instance() {
 
 void Level_07_General::Init() {
   GamesMainClass::Init();
+  // The hero floats on his rope, so he casts no shadow on the ground.
+  script_BoyController->HideSlot("shadow");
   script_ExerciseController->script_DroneController->OnDroneControllerComplete = {
       this, &Level_07_General::OnDroneControllerComplete};
   script_ExerciseController->Generate();

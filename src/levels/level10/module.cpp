@@ -1,5 +1,6 @@
 #include "levels/level10/module.h"
 
+#include "levels/common/task_voices.h"
 #include "levels/level10/general.h"
 #include "levels/level10/harvest.h"
 #include "levels/level10/lamp.h"
@@ -8,6 +9,20 @@
 #include "levels/level10/water.h"
 
 namespace orlo {
+namespace {
+
+/// The level's rows of the task voices.
+void AddTasks(GamesTaskVoiceController& table) {
+  using enum GAME_LIST;
+  using V = VOICE_TYPE;
+  int task = 0;
+  for (V voice : {V::LEVEL_10_TASK_1_1, V::LEVEL_10_TASK_2_1, V::LEVEL_10_TASK_3_1,
+                  V::LEVEL_10_TASK_4_1, V::LEVEL_10_TASK_5_1}) {
+    table.AddTask(Level_10, ++task, 1, {.list_Voice = {voice}, .list_PopUpTutorialVoice = {voice}});
+  }
+}
+
+}  // namespace
 
 void RegisterLevel10() {
   Types::Add<Level_10_Bucket, Level_10_BucketCollectController, Level_10_BucketCup, Level_10_Bug,
@@ -18,6 +33,7 @@ void RegisterLevel10() {
              Level_10_TaskController, Level_10_TaskGeneral, Level_10_TaskManager,
              Level_10_WaterController, Level_10_WaterDrop, Level_10_WateringPot,
              Level_10_WateringPotWatering>();
+  GamesTaskVoiceController::SetLevelTasks(GAME_LIST::Level_10, &AddTasks);
 }
 
 }  // namespace orlo

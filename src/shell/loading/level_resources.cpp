@@ -8,16 +8,8 @@
 namespace orlo {
 namespace {
 
-/// What a level has besides its "Level_NN_General".
-constexpr std::pair<GAME_LIST, const char*> kFurtherAtlases[] = {
-    {GAME_LIST::Level_03, "Level_03_Space"},
-    {GAME_LIST::Level_04, "Level_04_Planets"},
-    {GAME_LIST::Level_05, "Level_05_Bg"},
-    {GAME_LIST::Level_05, "Level_05_Robots"},
-    {GAME_LIST::Level_06, "Level_06_Constellations"},
-    {GAME_LIST::Level_09, "Level_09_Buildings"},
-};
-
+/// What each level has besides its "Level_NN_General", as its registration gave it.
+std::map<GAME_LIST, std::vector<std::string>> furtherAtlases;
 std::map<GAME_LIST, LoadingSceneController::ResourceSource> ownSources;
 
 }  // namespace
@@ -31,10 +23,15 @@ std::vector<LevelResourcesStruct> LevelResourcesConfigurator::GetGeneralResource
     return atlases;
   }
   atlases.push_back({GamesConfig::GetStringByGameList(loadingLevel) + "_General"});
-  for (const auto& [level, name] : kFurtherAtlases) {
-    if (level == loadingLevel) atlases.push_back({name});
+  if (const auto further = furtherAtlases.find(loadingLevel); further != furtherAtlases.end()) {
+    for (const std::string& name : further->second) atlases.push_back({name});
   }
   return atlases;
+}
+
+void LevelResourcesConfigurator::SetFurtherAtlases(GAME_LIST level,
+                                                   std::vector<std::string> atlases) {
+  furtherAtlases[level] = std::move(atlases);
 }
 
 std::vector<LevelResourcesStruct> LoadingSceneController::GetLevelResources(GAME_LIST level) {

@@ -17,6 +17,8 @@ class LevelResourcesConfigurator {
  public:
   /// The atlases that every scene shares, then those of this one.
   static std::vector<LevelResourcesStruct> GetGeneralResources(GAME_LIST loadingLevel);
+  /// For the registration of a level that has atlases besides its "Level_NN_General".
+  static void SetFurtherAtlases(GAME_LIST level, std::vector<std::string> atlases);
 };
 
 /// Tells the loading screen what to load for a scene.

@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <climits>
 
 #include <gmock/gmock.h>
 
+#include "driver/driver.h"
 #include "levels/common/difficulty_analysis.h"
 #include "levels/common/games_config.h"
 #include "levels/common/task_manager.h"
@@ -97,7 +99,7 @@ TEST(Difficulty, ALevelLeftAfterARoundOpensTheNextRunAtEasy) {
 }
 
 TEST(TaskVoices, BeginWithTheFirstVariantAndThenFollowTheirRules) {
-  Stage stage;
+  const Driver game("");
   for (int visit = 0; visit < 2; ++visit) {
     GamesTaskMeneger::LevelStart(Level_02);
     VOICE_TYPE before = GamesTaskMeneger::GetTutorialVoice();
@@ -116,6 +118,19 @@ TEST(TaskVoices, BeginWithTheFirstVariantAndThenFollowTheirRules) {
   GamesTaskMeneger::SetTask(3, 1);
   for (int draw = 0; draw < 2; ++draw) {
     EXPECT_EQ(GamesTaskMeneger::GetTutorialVoice(), VOICE_TYPE::LEVEL_10_TASK_3_1);
+  }
+}
+
+TEST(TaskVoices, EveryLevelOfTheBuildRegistersATaskToSpeakAndToShow) {
+  const Driver game("");
+  const std::vector<std::string> built = Driver::Levels();
+  for (int number = 0; IsLevel(GAME_LIST{number}); ++number) {
+    const GAME_LIST level{number};
+    if (std::ranges::count(built, GamesConfig::GetStringByGameList(level)) == 0) continue;
+    SCOPED_TRACE(GamesConfig::GetStringByGameList(level));
+    GamesTaskMeneger::LevelStart(level);
+    EXPECT_NE(GamesTaskMeneger::GetTutorialVoice(), VOICE_TYPE::NONE);
+    EXPECT_FALSE(GamesTaskMeneger::GetTutorialVoicePopUp().empty());
   }
 }
 

@@ -6,7 +6,6 @@
 #include "engine/render/atlas.h"
 #include "levels/common/games_config.h"
 #include "levels/level02/ship_controller.h"
-#include "levels/level03/ship.h"
 #include "media/pictures/sprite_render_controllier.h"
 #include "players/plays_to_a_win.h"
 
@@ -51,23 +50,6 @@ TEST(Level02Rocket, TheLevelBuildsTheRocketThatWasLastPreloaded) {
     for (auto* sprite : segments[i]->node().GetAllBelow<SpriteRenderer>(Inactive::Include)) {
       EXPECT_EQ(sprite->sprite.texture->name, atlases[i].img) << sprite->Description();
     }
-  }
-}
-
-TEST(Level02Rocket, IsTheShipOfLevel3AfterARestart) {
-  const TemporaryFolder home;
-  // Each visit builds another rocket, so level 3 cannot be right by chance for long.
-  for (const std::uint64_t seed : {1, 2, 3}) {
-    Level_02_LevelConfiguratorStruct cabin;
-    {
-      Driver game("Level_02", {.seed = seed, .dataFolder = home.path()});
-      ASSERT_TRUE(PlaysToAWin(game));
-      cabin = Configurator::GetLoadingShip().back();
-    }
-    const Driver game("Level_03", {.seed = seed, .dataFolder = home.path()});
-    const Level_03_Ship& ship = *World::Find<Level_03_Ship>();
-    EXPECT_EQ(ship.shipType, cabin.ship);
-    EXPECT_EQ(GamesConfig::GetCollectShipColor(), cabin.color);
   }
 }
 

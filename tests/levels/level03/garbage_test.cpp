@@ -46,6 +46,22 @@ TEST(Level03Garbage, ARowIsRefilledHoweverItsWaitingPieceGoes) {
   }
 }
 
+TEST(Level03Garbage, APieceLeavesOnlyOnceNoCornerOfItShows) {
+  Flight game({.size = {1024, 768}});
+  Level_03_GarbageItem& piece = game.LonePiece();
+  const auto isWatched = [&] { return Level_03_General::Touch().GetWatchObject(piece.node()); };
+  ASSERT_TRUE(isWatched());
+  // Turned by 45 degrees, its corner reaches past its upright half width.
+  const float half = piece.PictureSize().x / 2;
+  piece.node().SetAngle(45);
+  piece.node().SetXY({-RightEdge() - half - 10, 0});
+  game.Tick();
+  EXPECT_TRUE(isWatched()) << "a corner is still on screen";
+  piece.node().SetXY({-RightEdge() - 2 * half, 0});
+  game.Tick();
+  EXPECT_FALSE(isWatched());
+}
+
 TEST(Level03Garbage, ANewPieceIsOfTheScarcestKindInTheTask) {
   Flight game;
   game.Display().GenerateTask(GAME_DIFFICULTY::HARD);

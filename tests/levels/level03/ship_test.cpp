@@ -2,33 +2,10 @@
 
 #include "flight.h"
 #include "levels/common/games_config.h"
-#include "levels/level02/level_configurator.h"
 #include "players/plays_to_a_win.h"
 
 namespace orlo {
 namespace {
-
-TEST(Level03Ship, IsTheRocketBuiltInLevel2) {
-  const TemporaryFolder data;
-  SHIP_TYPE design;
-  SEGMENT_COLOR color;
-  const auto expectThatRocket = [&] {
-    const Level_03_Ship& ship = Level_03_General::Instance().Script_Ship();
-    EXPECT_EQ(ship.shipType, design);
-    EXPECT_EQ(ship.skeletonAnimation->skin, Level_02_LevelConfigurator::GetColorString(color));
-  };
-  {
-    Driver game("Level_02", {.dataFolder = data.path()});
-    ASSERT_TRUE(PlaysToAWin(game));
-    design = Level_02_LevelConfigurator::GetLoadingShip().back().ship;
-    color = Level_02_LevelConfigurator::GetLoadingShip().back().color;
-    Scenes::Load("Level_03");
-    game.Wait(0.1f);
-    expectThatRocket();
-  }
-  const Driver restarted("Level_03", {.seed = 2, .dataFolder = data.path()});
-  expectThatRocket();
-}
 
 TEST(Level03Ship, WearsTheStoredDesignAndColour) {
   // The lower segments are of another design than the top one, which alone counts.

@@ -140,6 +140,24 @@ TEST(Level05Drive, EachRepairTakesASegmentAndTheLastBlinksOutAndEndsTheDrive) {
   EXPECT_EQ(battery.GetSegmentCount(), 0);
 }
 
+TEST(Level05Drive, AUsedChargeFadesOutOfItsSocketWhileTheOthersTakeTheirNewColourAtOnce) {
+  Hall game;
+  game.BuildAndDrive();
+  Level_05_Battarey& battery = Hall::Battery();
+  ASSERT_EQ(battery.GetSegmentCount(), 4);
+  const Ref<Level_05_BattareySegment> used = battery.list_BattareySegment.front();
+  const auto alpha = [&] { return used->selfSprite->color.a; };
+  battery.DecreaseBattarey();
+  battery.DecreaseBattarey();
+  EXPECT_EQ(used->SegmentType(), Level_05_BattareySegment::SEGMENT_TYPE::hide);
+  EXPECT_EQ(battery.list_BattareySegment.front()->selfSprite->color, (Color{1, 1, 0, 1}));
+  game.Tick();
+  EXPECT_GT(alpha(), 0.5f);
+  EXPECT_LT(alpha(), 1);
+  game.Wait(0.4f);
+  EXPECT_EQ(used->selfSprite->color, (Color{0, 0, 0, 0}));
+}
+
 TEST(Level05Drive, AThingLeftUnrepairedCostsASegmentEveryTwentySeconds) {
   Hall game;
   game.BuildAndDrive();

@@ -91,5 +91,26 @@ TEST(Level05Scenery, TheCeilingArmHidesAndShowsOnceATapAndTheDisplayCrackles) {
   EXPECT_EQ(game.LoopsSounding(), std::vector<std::string>());
 }
 
+TEST(Level05Scenery, ThePartsBenchRisesIntoViewOnceAndThenStays) {
+  Hall game;
+  Node& shelf = game["Camera/Shelf"];
+  const float restY = shelf.LocalPosition().y;
+  ASSERT_TRUE(game.WaitUntil([&] { return shelf.IsActiveSelf(); }, 20));
+  const float bottom = -UsefulFeatures::CameraSize().y / 2;
+  const auto top = [&] { return shelf.Get<SpriteRenderer>()->WorldBounds().Max().y; };
+  EXPECT_LT(top(), bottom + 10) << "it does not pop in over the floor";
+  game.Wait(1);
+  EXPECT_FLOAT_EQ(shelf.LocalPosition().y, restY);
+  EXPECT_GT(top(), bottom + 50);
+
+  // The next robot's parts come with the bench already in place.
+  for (int second = 0; second < 300 && game.Round() == 0; ++second) Player::Solve(game, 1);
+  ASSERT_EQ(game.Round(), 1);
+  for (int tick = 0; tick < 300; ++tick) {
+    game.Tick();
+    ASSERT_FLOAT_EQ(shelf.LocalPosition().y, restY);
+  }
+}
+
 }  // namespace
 }  // namespace orlo

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <set>
+
+#include "engine/animation/skeleton.h"
 #include "media/audio_controller.h"
 #include "sky.h"
 
@@ -241,6 +245,42 @@ TEST(Level06Drawing, LaterRoundsSpeakTheFirstTaskAfterTheirStarsAndNoneBetween) 
   EXPECT_EQ(game.Heard("Level_06_Task_1-1-"), 1);
   EXPECT_EQ(game.Heard("Level_06_Task_1-2"), 0);
   EXPECT_EQ(game.Heard("Level_06_Task_1-3"), 0);
+}
+
+TEST(Level06Figure, EachFigureShrinksAwayBeforeItsConstellationGoes) {
+  std::set<int> kinds;
+  for (std::uint64_t seed = 1; seed <= 12 && kinds.size() < 6; ++seed) {
+    SCOPED_TRACE(seed);
+    Sky game({.seed = seed});
+    for (int round = 0; round < 3; ++round) {
+      // The figure stands still while it is named, and plays once the stars have gone.
+      const auto figureSpeed = [] {
+        return Level_06_General::Instance() && Sky::Level().currentConstellations
+                   ? Sky::Constellation().script_ConstellationsAnim->skeletonAnimation->timeScale
+                   : -1;
+      };
+      for (int turn = 0; turn < 60 && figureSpeed() != 0; ++turn) Player::Solve(game, 2);
+      ASSERT_EQ(figureSpeed(), 0) << "round " << round;
+      ASSERT_TRUE(game.WaitUntil([&] { return figureSpeed() > 0; }, 15));
+      const Ref<Level_06_ConstellationsController> shown = Sky::Level().currentConstellations;
+      const Ref<Skeleton> figure =
+          Sky::Constellation().script_ConstellationsAnim->skeletonAnimation;
+      const int kind = static_cast<int>(Sky::Constellation().selfConstellationType);
+      kinds.insert(kind);
+      float widest = 0, last = 0;
+      ASSERT_TRUE(game.WaitUntil(
+          [&] {
+            if (!shown) return true;
+            last = figure->WorldBounds().width;
+            widest = std::max(widest, last);
+            return false;
+          },
+          10));
+      EXPECT_GT(widest, 300);
+      EXPECT_LT(last, widest / 10) << "figure " << kind << " is whole as it goes";
+    }
+  }
+  EXPECT_EQ(kinds.size(), 6u) << "every figure met";
 }
 
 }  // namespace

@@ -1,13 +1,15 @@
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <set>
 
-#include "engine/scene/scenes.h"
+#include <gmock/gmock.h>
+
 #include "levels/common/games_config.h"
 #include "levels/level06/level_configurator.h"
 #include "media/config_main.h"
+#include "players/hit_areas.h"
 #include "players/plays_to_a_win.h"
-#include "shell/level_select/game_button.h"
 #include "sky.h"
 
 namespace orlo {
@@ -134,32 +136,16 @@ TEST(Level06, EveryConstellationCanBeDrawnAndEachOfItsStarsHit) {
   }
   EXPECT_EQ(types, (std::set<CONSTELLATION_TYPE>{Aries, Bear, Capricorn, Fish, Lion, Taurus}));
 }
-bool Reaches(Driver& game, std::string_view scene) {
-  return game.WaitUntil([&] { return Scenes::ActiveName() == scene; }, 120);
-}
 
-TEST(Level06Flow, AWonLevelSixLeadsOnAsTheLastLevelOfTheBuildDoes) {
-  Driver game("Level_06");
-  ASSERT_TRUE(PlaysToAWin(game));
-  ASSERT_TRUE(Reaches(game, "Loading"));
-  const std::string after = Scenes::Exists("Level_07") ? "Level_07" : "LevelSelect";
-  ASSERT_TRUE(Reaches(game, after));
-  EXPECT_EQ(game.UnexpectedFaults(), std::vector<std::string>());
-}
-
-TEST(Level06Flow, TheLevelSelectsSixthButtonOpensIt) {
-  TemporaryFolder data;
-  data.Write("settings.json", R"({"PlayLastLevel": 5})");
-  Driver game("LevelSelect", {.dataFolder = data.path()});
-  game.Wait(3);
-  for (LevelSelect_GameButton* button : World::FindAll<LevelSelect_GameButton>()) {
-    if (button->SelfGameType() != GAME_LIST::Level_06) continue;
-    const std::optional<Vec2> at = Player::PointOn(button->node());
-    ASSERT_TRUE(at);
-    game.Tap(Stage::ToView({*at, 0}));
-  }
-  ASSERT_TRUE(Reaches(game, "Level_06"));
-  EXPECT_EQ(game.Faults(), std::vector<std::string>());
+TEST(Level06, EveryThingToTouchIsLargeEnoughInEveryPhase) {
+  Sky game({.size = {1024, 768}});
+  std::map<std::string, std::string> small;  // the first size seen of each
+  EXPECT_TRUE(PlaysToAWinLooking(game, [&] {
+    for (const HitAreaOnScreen& each : SmallHitAreas(96)) {
+      small.emplace(each.path, testing::PrintToString(each.size));
+    }
+  }));
+  EXPECT_THAT(small, testing::IsEmpty());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
+#include <map>
 #include <set>
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include "engine/base/random.h"
 #include "engine/platform/folders.h"
@@ -10,6 +12,7 @@
 #include "engine/scene/world.h"
 #include "media/config_main.h"
 #include "media/pictures/sprite_render_controllier.h"
+#include "players/hit_areas.h"
 #include "players/plays_to_a_win.h"
 #include "sums.h"
 
@@ -32,13 +35,39 @@ TEST(Level07, IsWonInEveryLanguageAndShape) {
       });
 }
 
-TEST(Level07, EachRoundsSumsFitItsDifficultyOverManySeeds) {
+/// The resting asteroids keep apart, and clear of the hero and the corner buttons. A rock is drawn
+/// within 100 of its middle, which wobbles up to 9 off its point; a few units more leave a gap.
+void ExpectAsteroidsInTheClear(const std::vector<Level_07_AsteroidExercise*>& asteroids) {
+  constexpr float kReach = 112.5f;
+  for (std::size_t i = 0; i < asteroids.size(); ++i) {
+    const Vec2 rock = asteroids[i]->startPos;
+    const std::string& sum = asteroids[i]->textMesh_FontNumber->text;
+    for (std::size_t j = i + 1; j < asteroids.size(); ++j) {
+      EXPECT_GE(glm::distance(rock, Vec2(asteroids[j]->startPos)), 2 * kReach)
+          << sum << " and " << asteroids[j]->textMesh_FontNumber->text;
+    }
+    for (const WatchRecord& record : Player::Touchables()) {
+      const std::string& name = record->SelfObj->name;
+      const Rect area = *record->HitArea();
+      if (name == "Hero") {
+        const Vec2 nearest = glm::clamp(rock, area.Min(), area.Max());
+        EXPECT_GE(glm::distance(rock, nearest), kReach) << sum << " and the hero";
+      } else if (name == "ButtonBack" || name == "ButtonTutorial") {
+        const float button = std::min(area.width, area.height) / 2;
+        EXPECT_GE(glm::distance(rock, area.Center()), kReach + button) << sum << " and " << name;
+      }
+    }
+  }
+}
+
+TEST(Level07, EachRoundsSumsFitItsDifficultyAndLieInTheClearOverManySeeds) {
   for (std::uint64_t seed = 1; seed <= 6; ++seed) {
     SCOPED_TRACE(seed);
-    Sums game({.seed = seed});
+    Sums game({.size = {1024, 768}, .seed = seed});
     for (int round = 0; round < 4; ++round) {
       ASSERT_TRUE(game.WaitForDrones());
       const auto asteroids = Sums::Asteroids();
+      ExpectAsteroidsInTheClear(asteroids);
       const std::vector<int> answers = Sums::Answers(asteroids);
       std::vector<int> numbers;
       for (Level_07_Dron* drone : Sums::Drones()) numbers.push_back(drone->IAnswer());
@@ -268,6 +297,17 @@ TEST(Level07, IsWonAfterBeingMashed) {
     EXPECT_TRUE(PlaysToAWin(game));
     EXPECT_EQ(game.LoopsSounding(), std::vector<std::string>());
   }
+}
+
+TEST(Level07, EveryThingToTouchIsLargeEnoughInEveryPhase) {
+  Sums game({.size = {1024, 768}});
+  std::map<std::string, std::string> small;  // the first size seen of each
+  EXPECT_TRUE(PlaysToAWinLooking(game, [&] {
+    for (const HitAreaOnScreen& each : SmallHitAreas(96)) {
+      small.emplace(each.path, testing::PrintToString(each.size));
+    }
+  }));
+  EXPECT_THAT(small, testing::IsEmpty());
 }
 
 }  // namespace

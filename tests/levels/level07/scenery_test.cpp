@@ -1,5 +1,7 @@
+#include "engine/animation/skeleton.h"
 #include "engine/scene/world.h"
 #include "framework/core/useful_features.h"
+#include "levels/common/boy_controller.h"
 #include "levels/level07/belt.h"
 #include "media/pictures/sprite_render_controllier.h"
 #include "sums.h"
@@ -48,6 +50,13 @@ TEST(Level07Glow, ADelayedGlowShowsNeutralFirstAndDecidesOnlyOnce) {
   glow.ShineShow(SHINE_TYPE::right, 0);
   game.Wait(0.3f);
   EXPECT_EQ(shown.a, 0) << "still on, so no new glow";
+}
+
+TEST(Level07Hero, FloatsWithoutAShadow) {
+  Sums game;
+  const Skeleton& hero = *Sums::Level().script_BoyController->boyAnimation;
+  EXPECT_EQ(hero.PartIn("shadow"), "");
+  EXPECT_NE(hero.PartIn("helmet1"), "") << "the rest of him is there";
 }
 
 TEST(Level07Belt, RocksSagAlongTheArcAndArePooledOnceTheScreenIsFull) {

@@ -2,16 +2,18 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 
+#include <gmock/gmock.h>
+
 #include "engine/platform/folders.h"
-#include "engine/scene/scenes.h"
 #include "levels/common/games_config.h"
 #include "media/config_main.h"
+#include "players/hit_areas.h"
 #include "players/plays_to_a_win.h"
 #include "rooms.h"
-#include "shell/level_select/game_button.h"
 
 namespace orlo {
 namespace {
@@ -94,44 +96,15 @@ TEST(Level08, OfThreeRoomsPlaysTwoChosenAtRandom) {
   EXPECT_EQ(played, (std::set<std::string>{"Attic", "Garden", "Pond"}));
 }
 
-bool Reaches(Driver& game, std::string_view scene) {
-  return game.WaitUntil([&] { return Scenes::ActiveName() == scene; }, 120);
-}
-
-TEST(Level08Flow, AWonLevelSevenLeadsHere) {
-  if (!std::ranges::count(Driver::Levels(), "Level_07"))
-    GTEST_SKIP() << "this build has no level 7";
-  Driver game("Level_07");
-  ASSERT_TRUE(PlaysToAWin(game));
-  ASSERT_TRUE(Reaches(game, "Loading"));
-  ASSERT_TRUE(Reaches(game, "Level_08"));
-  EXPECT_EQ(game.UnexpectedFaults(), std::vector<std::string>());
-}
-
-TEST(Level08Flow, AWonLevelEightLeadsOnAsTheLastLevelOfTheBuildDoes) {
-  Driver game("Level_08");
-  ASSERT_TRUE(PlaysToAWin(game));
-  ASSERT_TRUE(Reaches(game, "Loading"));
-  ASSERT_TRUE(Reaches(game, Scenes::Exists("Level_09") ? "Level_09" : "LevelSelect"));
-  EXPECT_EQ(game.UnexpectedFaults(), std::vector<std::string>());
-}
-
-TEST(Level08Flow, TheLevelSelectsEighthButtonOpensIt) {
-  TemporaryFolder data;
-  data.Write("settings.json", R"({"PlayLastLevel": 7})");
-  Driver game("LevelSelect", {.dataFolder = data.path()});
-  game.Wait(3);
-  bool isFound = false;
-  for (LevelSelect_GameButton* button : World::FindAll<LevelSelect_GameButton>()) {
-    if (button->SelfGameType() != GAME_LIST::Level_08) continue;
-    const std::optional<Vec2> at = Player::PointOn(button->node());
-    ASSERT_TRUE(at);
-    isFound = true;
-    game.Tap(Stage::ToView({*at, 0}));
-  }
-  ASSERT_TRUE(isFound);
-  ASSERT_TRUE(Reaches(game, "Level_08"));
-  EXPECT_EQ(game.Faults(), std::vector<std::string>());
+TEST(Level08, EveryThingToTouchIsLargeEnoughInEveryPhase) {
+  Rooms game({.size = {1024, 768}});
+  std::map<std::string, std::string> small;  // the first size seen of each
+  EXPECT_TRUE(PlaysToAWinLooking(game, [&] {
+    for (const HitAreaOnScreen& each : SmallHitAreas(96)) {
+      small.emplace(each.path, testing::PrintToString(each.size));
+    }
+  }));
+  EXPECT_THAT(small, testing::IsEmpty());
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "framework/scheduling/scheduled_container.h"
 #include "media/audio_manager.h"
 #include "media/module.h"
-#include "mouse.h"
+#include "support/mouse.h"
 #include "support/stage.h"
 
 namespace orlo {

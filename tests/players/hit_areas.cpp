@@ -1,0 +1,136 @@
+#include "players/hit_areas.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/scene/world.h"
+#include "engine/ui/controls.h"
+#include "players/player.h"
+#include "shell/popups/popup_buttons.h"
+
+namespace orlo {
+namespace {
+
+/// A world rectangle in screen pixels, as the camera that draws it shows it.
+Rect OnScreen(const Camera& camera, const Rect& world) {
+  const Vec2 corner = camera.WorldToScreen({world.Min(), 0});
+  return Rect::Between(corner, corner).Including(Vec2(camera.WorldToScreen({world.Max(), 0})));
+}
+
+void AddIfSeen(std::vector<HitAreaOnScreen>& found, const Node& node, const Rect& screen) {
+  const Rect pixels = Rect::Between({0, 0}, Screen::Size());
+  if (!pixels.Overlaps(screen)) return;
+  found.push_back({node.Path(), screen.Size(), screen});
+}
+
+bool IsCornerButton(const Node& node) {
+  const PopUp_Buttons* button = node.Get<PopUp_Buttons>();
+  return button && button->buttonType != PopUp_Buttons::POPUP_BUTTONS_TYPE::none;
+}
+
+/// Around the shown graphics of a control that a picker makes hit-testable.
+void AddControl(std::vector<HitAreaOnScreen>& found, UiControl& control) {
+  std::optional<Rect> area;
+  for (UiGraphic* graphic : control.node().GetAllBelow<UiGraphic>()) {
+    const UiSurface* surface = graphic->Surface();
+    if (!graphic->IsShown() || !surface || !surface->node().GetAbove<UiPicker>()) continue;
+    const auto cameras = Camera::All();
+    const auto seer =
+        std::ranges::find_if(cameras, [&](const Camera* camera) { return camera->Sees(*graphic); });
+    if (seer == cameras.end()) continue;
+    const Rect screen = OnScreen(**seer, graphic->WorldBounds());
+    area = area ? area->Including(screen) : screen;
+  }
+  if (area) AddIfSeen(found, control.node(), *area);
+}
+
+}  // namespace
+
+std::vector<HitAreaOnScreen> HitAreasOnScreen() {
+  std::vector<HitAreaOnScreen> found;
+  const Ref<Camera> camera = Camera::Main();
+  if (camera) {
+    for (const WatchRecord& record : Player::Touchables()) {
+      AddIfSeen(found, *record->SelfObj, OnScreen(*camera, *record->HitArea()));
+    }
+  }
+  for (UiControl* control : UiControl::All()) AddControl(found, *control);
+  return found;
+}
+
+bool AreasOverlap(const Rect& one, const Rect& other) {
+  const Vec2 low = glm::max(one.Min(), other.Min());
+  const Vec2 high = glm::min(one.Max(), other.Max());
+  return low.x < high.x && low.y < high.y;
+}
+
+std::optional<HitAreaOnScreen> HitAreaOnScreenOf(std::string_view path) {
+  const std::vector<HitAreaOnScreen> all = HitAreasOnScreen();
+  const auto found = std::ranges::find(all, path, &HitAreaOnScreen::path);
+  if (found == all.end()) return std::nullopt;
+  return *found;
+}
+
+std::vector<HitAreaOnScreen> HitAreasUnderCornerButtons() {
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) return {};
+  std::vector<HitAreaOnScreen> corners;
+  for (const WatchRecord& record : Player::Touchables()) {
+    if (IsCornerButton(*record->SelfObj))
+      AddIfSeen(corners, *record->SelfObj, OnScreen(*camera, *record->HitArea()));
+  }
+  std::vector<HitAreaOnScreen> under = HitAreasOnScreen();
+  std::erase_if(under, [&](const HitAreaOnScreen& each) {
+    const auto covers = [&](const HitAreaOnScreen& corner) {
+      return corner.path != each.path && AreasOverlap(corner.pixels, each.pixels);
+    };
+    return std::ranges::find(corners, each.path, &HitAreaOnScreen::path) != corners.end() ||
+           std::ranges::none_of(corners, covers);
+  });
+  return under;
+}
+
+std::vector<HitAreaOnScreen> SmallHitAreas(float leastPixels) {
+  std::vector<HitAreaOnScreen> small = HitAreasOnScreen();
+  std::erase_if(small, [&](const HitAreaOnScreen& each) {
+    return std::min(each.size.x, each.size.y) >= leastPixels - 0.5f;
+  });
+  return small;
+}
+
+std::vector<HitAreaOnScreen> SettledSmallHitAreas(Stage& stage, float leastPixels) {
+  std::vector<HitAreaOnScreen> small = SmallHitAreas(leastPixels);
+  if (small.empty()) return small;
+  stage.Wait(1);
+  const std::vector<HitAreaOnScreen> later = SmallHitAreas(leastPixels);
+  std::erase_if(small, [&](const HitAreaOnScreen& each) {
+    return std::ranges::find(later, each.path, &HitAreaOnScreen::path) == later.end();
+  });
+  return small;
+}
+
+PlayedHitAreas PlayLookingAtHitAreas(Stage& stage, float leastPixels, float mostSeconds,
+                                     float secondsBetweenLooks) {
+  PlayedHitAreas played;
+  const auto look = [&] {
+    ++played.looks;
+    for (const HitAreaOnScreen& each : HitAreasUnderCornerButtons()) {
+      if (std::ranges::find(played.underCornerButtons, each.path, &HitAreaOnScreen::path) ==
+          played.underCornerButtons.end()) {
+        played.underCornerButtons.push_back(each);
+      }
+    }
+    for (const HitAreaOnScreen& each : SettledSmallHitAreas(stage, leastPixels)) {
+      if (std::ranges::find(played.small, each.path, &HitAreaOnScreen::path) ==
+          played.small.end()) {
+        played.small.push_back(each);
+      }
+    }
+  };
+  played.isWon = Player::SolveLooking(stage, look, mostSeconds, secondsBetweenLooks);
+  return played;
+}
+
+}  // namespace orlo
