@@ -27,7 +27,8 @@ constexpr const char* kDisplay = "/Level/Display";
 constexpr const char* kDriveButtons[] = {"/Camera/Panel/Left", "/Camera/Panel/Right"};
 
 // The hero rides with the view at its left edge, under a drive button; the wall display scrolls
-// past both edges of the view, and so past both drive buttons.
+// past both edges of the view, and so past both drive buttons, and the door lights, which send the
+// robot out, past both corner buttons.
 TEST(Level05, TheHeroStandsOnTheFloorAndTheDriveButtonsNeverCoverTheDisplay) {
   for (const glm::ivec2& size : {glm::ivec2(1024, 768), glm::ivec2(1920, 1080)}) {
     SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
@@ -58,6 +59,9 @@ TEST(Level05, TheHeroStandsOnTheFloorAndTheDriveButtonsNeverCoverTheDisplay) {
         if (standing && AreasOverlap(standing->pixels, button->pixels)) {
           covered.insert(standing->path);
         }
+      }
+      for (const HitAreaOnScreen& under : HitAreasUnderCornerButtons()) {
+        if (under.path.ends_with("/Light")) covered.insert(under.path);
       }
     };
     // From one end of the hall to the other, a look every frame.
