@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <sstream>
 
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -64,6 +65,22 @@ bool AreasOverlap(const Rect& one, const Rect& other) {
   const Vec2 low = glm::max(one.Min(), other.Min());
   const Vec2 high = glm::min(one.Max(), other.Max());
   return low.x < high.x && low.y < high.y;
+}
+
+std::vector<std::string> OverlappingHitAreas() {
+  const std::vector<HitAreaOnScreen> all = HitAreasOnScreen();
+  std::vector<std::string> pairs;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    for (std::size_t j = i + 1; j < all.size(); ++j) {
+      if (!AreasOverlap(all[i].pixels, all[j].pixels)) continue;
+      const Vec2 shared = glm::min(all[i].pixels.Max(), all[j].pixels.Max()) -
+                          glm::max(all[i].pixels.Min(), all[j].pixels.Min());
+      std::ostringstream told;
+      told << all[i] << " over " << all[j] << ", by " << shared.x << "x" << shared.y;
+      pairs.push_back(told.str());
+    }
+  }
+  return pairs;
 }
 
 std::optional<HitAreaOnScreen> HitAreaOnScreenOf(std::string_view path) {

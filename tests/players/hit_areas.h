@@ -37,6 +37,11 @@ std::vector<HitAreaOnScreen> SmallHitAreas(float leastPixels);
 /// Whether the two share more than an edge.
 bool AreasOverlap(const Rect& one, const Rect& other);
 
+/// Each pair of `HitAreasOnScreen` that overlap, told as "one over other, by W x H".
+///
+///     EXPECT_THAT(OverlappingHitAreas(), IsEmpty());
+std::vector<std::string> OverlappingHitAreas();
+
 /// Of `HitAreasOnScreen`, the one of the node at that path, if it is there.
 std::optional<HitAreaOnScreen> HitAreaOnScreenOf(std::string_view path);
 

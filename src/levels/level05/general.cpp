@@ -3,6 +3,7 @@
 #include "engine/animation/tween.h"
 #include "engine/render/camera.h"
 #include "engine/scene/describe.h"
+#include "framework/core/useful_features.h"
 #include "framework/input/ui_scroll_controller.h"
 #include "levels/common/boy_controller.h"
 #include "levels/common/difficulty_analysis.h"
@@ -28,6 +29,13 @@ constexpr float kStripDelay = 1;
 constexpr float kShelfRiseDepth = 160;
 constexpr float kShelfRiseSeconds = 0.6f;
 constexpr float kJumpSeconds = 1;
+/// The hero stands on the floor at the view's left edge, his middle this far in from it. His touch
+/// area reaches about 75 behind him, and about 100 before him as he waves or cheers.
+constexpr float kHeroFromViewEdge = 78;
+/// From his middle to the strip's left end, clear of his touch area in every pose.
+constexpr float kStripFromHero = 110;
+/// Between the strip's right end and the view's right edge.
+constexpr float kStripRightMargin = 12;
 
 AudioController& Sound() { return AudioController::Instance(); }
 
@@ -55,6 +63,11 @@ Level_05_Robot* Level_05_General::Robot() const {
 void Level_05_General::Init() {
   // What rides with the view is not under the level.
   SpriteTexturesController::ChangeAllSpriteRenderTexture(Camera::Main()->node());
+  if (script_BoyController) {
+    Node& hero = script_BoyController->node();
+    const Vec3 at = hero.LocalPosition();
+    hero.SetLocalPosition({-UsefulFeatures::CameraSize().x / 2 + kHeroFromViewEdge, at.y, at.z});
+  }
   script_ControllPanel->OnControllPanelRoundComplete = {this, &Self::OnControllPanelRoundComplete};
   script_BreakingsController->OnBreakingsControllerHideComplete = {
       this, &Self::OnBreakingsControllerHideComplete};
@@ -62,8 +75,24 @@ void Level_05_General::Init() {
 
 // Assembling.
 
+void Level_05_General::CreateScrollItem() {
+  Puzzle_RoboStationGeneral::CreateScrollItem();
+  UIScrollController& strip = *script_ScrollController;
+  const Rect spanned = strip.RectScrollConteiner();
+  const float halfView = UsefulFeatures::CameraSize().x / 2;
+  const float left = -halfView + kHeroFromViewEdge + kStripFromHero;
+  strip.SetRectScrollConteiner(
+      {left, spanned.y, halfView - kStripRightMargin - left, spanned.height});
+  strip.SetRectScrollTouch(strip.RectScrollTouch());
+}
+
 void Level_05_General::GenerateLevelParts() {
   Puzzle_RoboStationGeneral::GenerateLevelParts();
+  // Parts too many for the strip rest from its left end, beside the hero, and the last ones are
+  // scrolled in; they come into view as the strip gets shorter.
+  UIScrollController& strip = *script_ScrollController;
+  Node& content = strip.UIScrollView->node();
+  content.SetX(std::max(content.Position().x, strip.RectScrollConteiner().x));
   Node& shelf = spriteItemsStandPanel->node();
   if (shelf.IsActiveSelf()) return;
   shelf.SetActive(true);

@@ -41,6 +41,8 @@ class Level_05_General : public Puzzle_RoboStationGeneral {
   void Init() override;
   void OnItemCollectComplete() override;
   void OnItemSetAudioTrue(Node& part) override;
+  /// The strip begins beside the hero, so that no part rests in front of him.
+  void CreateScrollItem() override;
   /// The strip always comes a second after the parts are laid out.
   void MoveScrollToPosition(float fromY, float delay) override;
   /// In the first round the start voice has just told the task.

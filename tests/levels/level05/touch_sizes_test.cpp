@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "driver/driver.h"
+#include "framework/input/ui_scroll_controller.h"
 #include "levels/common/boy_controller.h"
 #include "levels/level05/hall.h"
+#include "players/assembly.h"
 #include "players/hit_areas.h"
 
 namespace orlo {
@@ -25,7 +27,8 @@ constexpr const char* kDisplay = "/Level/Display";
 constexpr const char* kDriveButtons[] = {"/Camera/Panel/Left", "/Camera/Panel/Right"};
 
 // The hero rides with the view at its left edge, under a drive button; the wall display scrolls
-// past both edges of the view, and so past both drive buttons.
+// past both edges of the view, and so past both drive buttons, and the door lights, which send the
+// robot out, past both corner buttons.
 TEST(Level05, TheHeroStandsOnTheFloorAndTheDriveButtonsNeverCoverTheDisplay) {
   for (const glm::ivec2& size : {glm::ivec2(1024, 768), glm::ivec2(1920, 1080)}) {
     SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
@@ -57,6 +60,9 @@ TEST(Level05, TheHeroStandsOnTheFloorAndTheDriveButtonsNeverCoverTheDisplay) {
           covered.insert(standing->path);
         }
       }
+      for (const HitAreaOnScreen& under : HitAreasUnderCornerButtons()) {
+        if (under.path.ends_with("/Light")) covered.insert(under.path);
+      }
     };
     // From one end of the hall to the other, a look every frame.
     const float end = 1150 - UsefulFeatures::CameraSize().x / 2 - 1;
@@ -66,6 +72,63 @@ TEST(Level05, TheHeroStandsOnTheFloorAndTheDriveButtonsNeverCoverTheDisplay) {
         BUTTON_TYPE::left, [&] { return look(), Hall::CameraX() > end; }, 20));
     EXPECT_GT(looks, 100);
     EXPECT_THAT(covered, testing::IsEmpty());
+  }
+}
+
+// The parts rest on the strip beside the hero rather than in front of his legs, whatever the robot:
+// no two things to touch overlap, and he stands whole in view. On the wide screen every part rests
+// whole in view too; on the narrow one the longest strips scroll in their last part.
+TEST(Level05, NoRestingPartCoversTheHeroOrAnotherThingToTouch) {
+  for (const glm::ivec2& size : {glm::ivec2(1024, 768), glm::ivec2(1920, 1080)}) {
+    const Rect screen = Rect::Between({0, 0}, Vec2(size));
+    const auto isWhole = [&](const HitAreaOnScreen& area) {
+      return screen.Contains(area.pixels.Min()) && screen.Contains(area.pixels.Max());
+    };
+    std::set<ROBOT_TYPE> seen;
+    for (std::uint64_t seed = 1; seen.size() < 6 && seed <= 60; ++seed) {
+      Hall hall({.size = size, .seed = seed});
+      // Until the strip has come to rest and its parts can be taken.
+      ASSERT_TRUE(hall.WaitUntil(
+          [] {
+            const Level_05_General* level = Level_05_General::Instance();
+            return level && level->Robot() && level->script_ScrollController->IsScrollEnable &&
+                   !PartsOnStrip().empty();
+          },
+          20));
+      const ROBOT_TYPE type = Hall::Level().Robot()->selfRobotType;
+      if (!seen.insert(type).second) continue;
+      SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << ", robot "
+                                      << static_cast<int>(type) << ", seed " << seed);
+      const auto look = [&] {
+        EXPECT_THAT(OverlappingHitAreas(), testing::IsEmpty());
+        const std::optional<HitAreaOnScreen> hero = HitAreaOnScreenOf(kHero);
+        ASSERT_TRUE(hero);
+        EXPECT_TRUE(isWhole(*hero)) << *hero;
+        if (size.x * 3 == size.y * 4) return;
+        for (const Node* part : PartsOnStrip()) {
+          const std::optional<HitAreaOnScreen> area = HitAreaOnScreenOf(part->Path());
+          ASSERT_TRUE(area) << part->Path();
+          EXPECT_TRUE(isWhole(*area)) << *area;
+        }
+      };
+      const auto lookFor = [&](float seconds) {
+        for (float at = 0; at < seconds; at += 0.25f) look(), hall.Wait(0.25f);
+      };
+      // As he idles, as he waves back at a touch, and as he cheers a part put in its place while
+      // the others close up.
+      lookFor(3);
+      hall.Tap(
+          Stage::ToView(Hall::Level().script_BoyController->node().Position() + Vec3(0, 100, 0)));
+      lookFor(2.5f);
+      const std::size_t resting = PartsOnStrip().size();
+      Node& part = *PartsOnStrip().front();
+      const std::optional<Vec2> place = PlaceOf(part, *Hall::Level().objectToCollect);
+      ASSERT_TRUE(place);
+      hall.Carry(part, *place + part.Get<objectSizeGetter>()->Offset());
+      ASSERT_EQ(PartsOnStrip().size(), resting - 1);
+      lookFor(2);
+    }
+    EXPECT_EQ(seen.size(), 6u);
   }
 }
 
