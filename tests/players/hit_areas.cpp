@@ -131,20 +131,19 @@ std::vector<HitAreaOnScreen> SettledSmallHitAreas(Stage& stage, float leastPixel
 PlayedHitAreas PlayLookingAtHitAreas(Stage& stage, float leastPixels, float mostSeconds,
                                      float secondsBetweenLooks) {
   PlayedHitAreas played;
+  const auto addNew = [](std::vector<HitAreaOnScreen>& seen,
+                         const std::vector<HitAreaOnScreen>& found) {
+    for (const HitAreaOnScreen& each : found) {
+      if (std::ranges::find(seen, each.path, &HitAreaOnScreen::path) == seen.end()) {
+        seen.push_back(each);
+      }
+    }
+  };
   const auto look = [&] {
     ++played.looks;
-    for (const HitAreaOnScreen& each : HitAreasUnderCornerButtons()) {
-      if (std::ranges::find(played.underCornerButtons, each.path, &HitAreaOnScreen::path) ==
-          played.underCornerButtons.end()) {
-        played.underCornerButtons.push_back(each);
-      }
-    }
-    for (const HitAreaOnScreen& each : SettledSmallHitAreas(stage, leastPixels)) {
-      if (std::ranges::find(played.small, each.path, &HitAreaOnScreen::path) ==
-          played.small.end()) {
-        played.small.push_back(each);
-      }
-    }
+    addNew(played.underCornerButtons, HitAreasUnderCornerButtons());
+    addNew(played.smallAtOnce, SmallHitAreas(leastPixels));
+    addNew(played.small, SettledSmallHitAreas(stage, leastPixels));
   };
   played.isWon = Player::SolveLooking(stage, look, mostSeconds, secondsBetweenLooks);
   return played;

@@ -59,6 +59,8 @@ struct PlayedHitAreas {
   bool isWon = false;
   /// Of `SettledSmallHitAreas`, each once, with the first size seen.
   std::vector<HitAreaOnScreen> small;
+  /// Of `SmallHitAreas`, each once, with the first size seen: a thing growing in counts too.
+  std::vector<HitAreaOnScreen> smallAtOnce;
   /// Of `HitAreasUnderCornerButtons`, each once, where it was first seen there.
   std::vector<HitAreaOnScreen> underCornerButtons;
   /// How often it looked.

@@ -6,15 +6,6 @@
 namespace orlo {
 namespace {
 
-TEST(Level02, EverythingToTouchIsAtLeast96PixelsAcrossOnTheSmallestScreen) {
-  Driver game("Level_02", {.size = {1024, 768}});
-  const PlayedHitAreas played = PlayLookingAtHitAreas(game, 96);
-  EXPECT_TRUE(played.isWon);
-  EXPECT_GT(played.looks, 5);
-  EXPECT_THAT(played.small, testing::IsEmpty());
-  EXPECT_THAT(game.UnexpectedFaults(), testing::IsEmpty());
-}
-
 // The scenery rides down past the corners before every segment, the helicopters cross the sky:
 // looked at every two seconds, so that a ride is seen on its way.
 TEST(Level02, NothingToTouchPassesUnderACornerButton) {

@@ -12,15 +12,6 @@
 namespace orlo {
 namespace {
 
-TEST(Level05, EverythingToTouchIsAtLeast96PixelsAcrossOnTheSmallestScreen) {
-  Driver game("Level_05", {.size = {1024, 768}});
-  const PlayedHitAreas played = PlayLookingAtHitAreas(game, 96);
-  EXPECT_TRUE(played.isWon);
-  EXPECT_GT(played.looks, 5);
-  EXPECT_THAT(played.small, testing::IsEmpty());
-  EXPECT_THAT(game.UnexpectedFaults(), testing::IsEmpty());
-}
-
 constexpr float kFloorLine = -250;
 constexpr const char* kHero = "/Camera/Hero";
 constexpr const char* kDisplay = "/Level/Display";

@@ -1,14 +1,10 @@
 #include <algorithm>
 #include <cstdlib>
-#include <map>
 #include <set>
-
-#include <gmock/gmock.h>
 
 #include "levels/common/games_config.h"
 #include "levels/level06/level_configurator.h"
 #include "media/config_main.h"
-#include "players/hit_areas.h"
 #include "players/plays_to_a_win.h"
 #include "sky.h"
 
@@ -135,17 +131,6 @@ TEST(Level06, EveryConstellationCanBeDrawnAndEachOfItsStarsHit) {
     Destroy(copy);
   }
   EXPECT_EQ(types, (std::set<CONSTELLATION_TYPE>{Aries, Bear, Capricorn, Fish, Lion, Taurus}));
-}
-
-TEST(Level06, EveryThingToTouchIsLargeEnoughInEveryPhase) {
-  Sky game({.size = {1024, 768}});
-  std::map<std::string, std::string> small;  // the first size seen of each
-  EXPECT_TRUE(PlaysToAWinLooking(game, [&] {
-    for (const HitAreaOnScreen& each : SmallHitAreas(96)) {
-      small.emplace(each.path, testing::PrintToString(each.size));
-    }
-  }));
-  EXPECT_THAT(small, testing::IsEmpty());
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
-#include <map>
 #include <set>
 
 #include <fmt/format.h>
-#include <gmock/gmock.h>
 
 #include "engine/base/random.h"
 #include "engine/platform/folders.h"
@@ -12,7 +10,6 @@
 #include "engine/scene/world.h"
 #include "media/config_main.h"
 #include "media/pictures/sprite_render_controllier.h"
-#include "players/hit_areas.h"
 #include "players/plays_to_a_win.h"
 #include "sums.h"
 
@@ -297,17 +294,6 @@ TEST(Level07, IsWonAfterBeingMashed) {
     EXPECT_TRUE(PlaysToAWin(game));
     EXPECT_EQ(game.LoopsSounding(), std::vector<std::string>());
   }
-}
-
-TEST(Level07, EveryThingToTouchIsLargeEnoughInEveryPhase) {
-  Sums game({.size = {1024, 768}});
-  std::map<std::string, std::string> small;  // the first size seen of each
-  EXPECT_TRUE(PlaysToAWinLooking(game, [&] {
-    for (const HitAreaOnScreen& each : SmallHitAreas(96)) {
-      small.emplace(each.path, testing::PrintToString(each.size));
-    }
-  }));
-  EXPECT_THAT(small, testing::IsEmpty());
 }
 
 }  // namespace

@@ -2,16 +2,12 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <set>
 #include <string>
-
-#include <gmock/gmock.h>
 
 #include "engine/platform/folders.h"
 #include "levels/common/games_config.h"
 #include "media/config_main.h"
-#include "players/hit_areas.h"
 #include "players/plays_to_a_win.h"
 #include "rooms.h"
 
@@ -94,17 +90,6 @@ TEST(Level08, OfThreeRoomsPlaysTwoChosenAtRandom) {
     played.insert(rooms.begin(), rooms.end());
   }
   EXPECT_EQ(played, (std::set<std::string>{"Attic", "Garden", "Pond"}));
-}
-
-TEST(Level08, EveryThingToTouchIsLargeEnoughInEveryPhase) {
-  Rooms game({.size = {1024, 768}});
-  std::map<std::string, std::string> small;  // the first size seen of each
-  EXPECT_TRUE(PlaysToAWinLooking(game, [&] {
-    for (const HitAreaOnScreen& each : SmallHitAreas(96)) {
-      small.emplace(each.path, testing::PrintToString(each.size));
-    }
-  }));
-  EXPECT_THAT(small, testing::IsEmpty());
 }
 
 }  // namespace

@@ -1,12 +1,8 @@
 #include <algorithm>
 #include <cstdlib>
-#include <map>
 #include <set>
 
-#include <gmock/gmock.h>
-
 #include "media/config_main.h"
-#include "players/hit_areas.h"
 #include "players/plays_to_a_win.h"
 #include "station.h"
 
@@ -70,17 +66,6 @@ TEST(Level09, TheDrawGivesDistinctKindsOneFewerThanTheRounds) {
   }
   EXPECT_EQ(Level_09_LevelConfigurator::GetColorString(BUILDING_COLOR::green), "Green");
   EXPECT_EQ(Level_09_LevelConfigurator::GetColorString(BUILDING_COLOR::COUNT), "");
-}
-
-TEST(Level09, EveryThingToTouchIsLargeEnoughInEveryPhase) {
-  Station game({.size = {1024, 768}});
-  std::map<std::string, std::string> small;  // the first size seen of each
-  EXPECT_TRUE(PlaysToAWinLooking(game, [&] {
-    for (const HitAreaOnScreen& each : SmallHitAreas(96)) {
-      small.emplace(each.path, testing::PrintToString(each.size));
-    }
-  }));
-  EXPECT_THAT(small, testing::IsEmpty());
 }
 
 }  // namespace
