@@ -169,6 +169,24 @@ TEST_F(SceneTest, FollowingAnEmptyReferenceCostsOnlyThatStep) {
   EXPECT_THAT(stage.Faults(), ElementsAre("Probe on /A: a reference to a Probe is empty"));
 }
 
+// A class that scene data names as it names the `Probe` above: a namespace named as the game's
+// own is left out of a class's name, as that one is.
+namespace orlo {
+class Probe : public Component {
+ public:
+  static void Describe(TypeBuilder<Probe>&) {}
+};
+}  // namespace orlo
+
+TEST_F(SceneTest, ASecondClassOfANameIsAnErrorAndTheSceneKeepsTheFirst) {
+  Types::Add<Probe>();
+  EXPECT_THAT(stage.Faults(), IsEmpty()) << "adding one class again is no error";
+  Types::Add<orlo::Probe>();
+  EXPECT_THAT(stage.Faults(), ElementsAre("two classes are named Probe"));
+  LoadPair();
+  EXPECT_NO_FATAL_FAILURE(probe("A"));
+}
+
 TEST_F(SceneTest, TimedCallsCountGameTimeAlsoWhileInactiveAndAreCancelledByName) {
   LoadPair();
   Probe& a = probe("A");

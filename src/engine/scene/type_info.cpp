@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/base/data.h"
+#include "engine/base/log.h"
 
 namespace orlo {
 namespace {
@@ -59,7 +60,11 @@ std::vector<const TypeInfo*> Types::All() {
 }
 
 TypeInfo& Types::Create(const std::type_info& type) {
-  const auto entry = TheRegistry().emplace(ClassName(type), TypeInfo());
+  const std::string name = ClassName(type);
+  // Scene data names a class without its namespace: a second class of the name would never be
+  // found, and the scene would silently make the first.
+  if (TheRegistry().contains(name)) Log::Error("two classes are named {}", name);
+  const auto entry = TheRegistry().emplace(name, TypeInfo());
   entry->second.name = entry->first;
   return entry->second;
 }

@@ -64,7 +64,8 @@ struct TypeInfo {
 /// The one registry of classes. Each module's registration function calls `Add` for its own.
 class Types {
  public:
-  /// Makes classes known by name (see engine/scene/describe.h). Adding twice does no harm.
+  /// Makes classes known by name (see engine/scene/describe.h). Adding twice does no harm; a
+  /// second class of a name that another has is an error, and is never found by the name.
   template <class... Classes>
   static void Add() {
     (Of<Classes>(), ...);
