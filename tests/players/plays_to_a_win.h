@@ -29,15 +29,6 @@ inline testing::AssertionResult PlaysToAWin(Stage& game, float mostSeconds = 600
                                      << GamesDifficultyAnalysis::GetRoundPlayCount() << " rounds";
 }
 
-/// As `PlaysToAWin`, a few seconds at a time, calling `look()` before each stretch and at the end,
-/// so that a test can watch every phase that the player goes through.
-template <typename Look>
-testing::AssertionResult PlaysToAWinLooking(Stage& game, Look look, float mostSeconds = 600) {
-  constexpr float kStretch = 2;
-  Player::SolveLooking(game, look, mostSeconds, kStretch);
-  return PlaysToAWin(game, 0);
-}
-
 /// One way a child meets a level: a language, with its voices or without, on a screen.
 struct WayToPlay {
   std::string language;
