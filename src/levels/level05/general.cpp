@@ -1,9 +1,13 @@
 #include "levels/level05/general.h"
 
+#include <algorithm>
+
 #include "engine/animation/tween.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/describe.h"
 #include "framework/core/useful_features.h"
+#include "framework/input/object_size_getter.h"
 #include "framework/input/ui_scroll_controller.h"
 #include "levels/common/boy_controller.h"
 #include "levels/common/difficulty_analysis.h"
@@ -36,6 +40,11 @@ constexpr float kHeroFromViewEdge = 78;
 constexpr float kStripFromHero = 110;
 /// Between the strip's right end and the view's right edge.
 constexpr float kStripRightMargin = 12;
+/// A robot whose parts are too wide for the strip rests them there smaller, in steps of this,
+/// each touch box still at least `kLeastTouch` a side. A part grows to its size in its place.
+constexpr float kStripScaleStep = 0.01f;
+constexpr float kLeastTouch = 96;
+constexpr float kGrowSeconds = 0.25f;
 
 AudioController& Sound() { return AudioController::Instance(); }
 
@@ -75,19 +84,57 @@ void Level_05_General::Init() {
 
 // Assembling.
 
+float Level_05_General::StripLeft() {
+  return -UsefulFeatures::CameraSize().x / 2 + kHeroFromViewEdge + kStripFromHero;
+}
+
+float Level_05_General::StripRight() {
+  return UsefulFeatures::CameraSize().x / 2 - kStripRightMargin;
+}
+
 void Level_05_General::CreateScrollItem() {
   Puzzle_RoboStationGeneral::CreateScrollItem();
   UIScrollController& strip = *script_ScrollController;
   const Rect spanned = strip.RectScrollConteiner();
-  const float halfView = UsefulFeatures::CameraSize().x / 2;
-  const float left = -halfView + kHeroFromViewEdge + kStripFromHero;
-  strip.SetRectScrollConteiner(
-      {left, spanned.y, halfView - kStripRightMargin - left, spanned.height});
+  const float left = StripLeft();
+  strip.SetRectScrollConteiner({left, spanned.y, StripRight() - left, spanned.height});
   strip.SetRectScrollTouch(strip.RectScrollTouch());
 }
 
+float Level_05_General::PartsScaleOnStrip() {
+  std::vector<ObjectPartContainer>& parts = objectToCollect->List_ObjectsParts();
+  const float room = StripRight() - StripLeft() -
+                     script_ScrollController->distanceBetweenItems.x *
+                         static_cast<float>(std::max<std::size_t>(parts.size(), 1) - 1);
+  float scale = 1;
+  for (; scale > kStripScaleStep; scale -= kStripScaleStep) {
+    float width = 0;
+    for (const ObjectPartContainer& part : parts) {
+      width += std::max(kLeastTouch, part.TouchSize.x * scale);
+    }
+    if (width <= room) break;
+  }
+  return scale;
+}
+
+void Level_05_General::ShrinkPartsForStrip(float scale) {
+  if (scale >= 1) return;
+  for (ObjectPartContainer& part : objectToCollect->List_ObjectsParts()) {
+    BoxCollider& box = *Ref(part.SelfObj->Get<BoxCollider>());
+    box.size = glm::max(Vec2(kLeastTouch), box.size * scale);
+    box.offset *= scale;
+    part.TouchSize = box.size;
+    part.Script_SizeGetter->ReInit();
+  }
+}
+
 void Level_05_General::GenerateLevelParts() {
+  const float scale = PartsScaleOnStrip();
+  ShrinkPartsForStrip(scale);
   Puzzle_RoboStationGeneral::GenerateLevelParts();
+  for (const ObjectPartContainer& part : objectToCollect->List_ObjectsParts()) {
+    part.SelfObj->SetLocalScale({scale, scale, 1});
+  }
   // Parts too many for the strip rest from its left end, beside the hero, and the last ones are
   // scrolled in; they come into view as the strip gets shorter.
   UIScrollController& strip = *script_ScrollController;
@@ -112,6 +159,10 @@ void Level_05_General::GenerateItemPartPlayVoice() {
 }
 
 void Level_05_General::OnItemSetAudioTrue(Node& part) {
+  // A part that rested smaller grows to its size in its place.
+  if (part.LocalScale().x < 1) {
+    Tween::ScaleTo(part, {.x = 1, .y = 1}).Time(kGrowSeconds).Ease(Ease::OutBack);
+  }
   const bool isWheel = part.name.find("Whell") != std::string::npos;
   Sound().PlaySoundEffect(isWheel ? SOUND_TYPE::PuzzleLevel_WheelSet
                                   : SOUND_TYPE::PuzzleLevel_MechanismSet);

@@ -55,6 +55,13 @@ class Level_05_General : public Puzzle_RoboStationGeneral {
   void SetObjectToPlayPosition() override;
 
  private:
+  /// The strip's ends: beside the hero, and near the view's right edge.
+  static float StripLeft();
+  static float StripRight();
+  /// The largest scale, at most 1, at which the round's parts rest side by side on the strip.
+  float PartsScaleOnStrip();
+  /// Fits the parts' touch boxes to their size on the strip, none below the least touch.
+  void ShrinkPartsForStrip(float scale);
   void OnRobotJumpComplete();
   void SetBreakingItems();
   void OnControllPanelRoundComplete();

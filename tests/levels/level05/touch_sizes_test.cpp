@@ -66,9 +66,9 @@ TEST(Level05, TheHeroStandsOnTheFloorAndTheDriveButtonsNeverCoverTheDisplay) {
   }
 }
 
-// The parts rest on the strip beside the hero rather than in front of his legs, whatever the robot:
-// no two things to touch overlap, and he stands whole in view. On the wide screen every part rests
-// whole in view too; on the narrow one the longest strips scroll in their last part.
+// The parts rest on the strip beside the hero rather than in front of his legs, whatever the robot
+// and the screen: no two things to touch overlap, he stands whole in view, and so does every part
+// that rests on the strip, from its first rest to the last part, each large enough to touch.
 TEST(Level05, NoRestingPartCoversTheHeroOrAnotherThingToTouch) {
   for (const glm::ivec2& size : {glm::ivec2(1024, 768), glm::ivec2(1920, 1080)}) {
     const Rect screen = Rect::Between({0, 0}, Vec2(size));
@@ -95,7 +95,7 @@ TEST(Level05, NoRestingPartCoversTheHeroOrAnotherThingToTouch) {
         const std::optional<HitAreaOnScreen> hero = HitAreaOnScreenOf(kHero);
         ASSERT_TRUE(hero);
         EXPECT_TRUE(isWhole(*hero)) << *hero;
-        if (size.x * 3 == size.y * 4) return;
+        EXPECT_THAT(SmallHitAreas(96.0f * size.y / 768), testing::IsEmpty());
         for (const Node* part : PartsOnStrip()) {
           const std::optional<HitAreaOnScreen> area = HitAreaOnScreenOf(part->Path());
           ASSERT_TRUE(area) << part->Path();
@@ -111,13 +111,16 @@ TEST(Level05, NoRestingPartCoversTheHeroOrAnotherThingToTouch) {
       hall.Tap(
           Stage::ToView(Hall::Level().script_BoyController->node().Position() + Vec3(0, 100, 0)));
       lookFor(2.5f);
-      const std::size_t resting = PartsOnStrip().size();
-      Node& part = *PartsOnStrip().front();
-      const std::optional<Vec2> place = PlaceOf(part, *Hall::Level().objectToCollect);
-      ASSERT_TRUE(place);
-      hall.Carry(part, *place + part.Get<objectSizeGetter>()->Offset());
-      ASSERT_EQ(PartsOnStrip().size(), resting - 1);
-      lookFor(2);
+      // And once the strip has closed up after each part taken from it, the last one included.
+      for (std::size_t resting = PartsOnStrip().size(); resting > 1; --resting) {
+        Node& part = *PartsOnStrip().front();
+        const std::optional<Vec2> place = PlaceOf(part, *Hall::Level().objectToCollect);
+        ASSERT_TRUE(place);
+        hall.Carry(part, *place + part.Get<objectSizeGetter>()->Offset());
+        ASSERT_EQ(PartsOnStrip().size(), resting - 1);
+        lookFor(1);
+        EXPECT_FLOAT_EQ(part.LocalScale().x, 1) << part.name << " grows to its size in its place";
+      }
     }
     EXPECT_EQ(seen.size(), 6u);
   }
