@@ -15,11 +15,18 @@ namespace {
 constexpr float kFloorLine = -250;
 constexpr const char* kHero = "/Camera/Hero";
 constexpr const char* kDisplay = "/Level/Display";
+constexpr const char* kArm = "/Level/WallHand";
 constexpr const char* kDriveButtons[] = {"/Camera/Panel/Left", "/Camera/Panel/Right"};
 
-// The hero rides with the view at its left edge, under a drive button; the wall display scrolls
-// past both edges of the view, and so past both drive buttons, and the door lights, which send the
-// robot out, past both corner buttons.
+/// Whether the two lie one above the other, sharing no height.
+bool OneAboveTheOther(const HitAreaOnScreen& one, const HitAreaOnScreen& other) {
+  return one.pixels.Max().y <= other.pixels.Min().y || other.pixels.Max().y <= one.pixels.Min().y;
+}
+
+// The hero rides with the view at its left edge, the drive buttons and the corner buttons at its
+// top. What hangs or stands in the hall scrolls past them all: the wall display, the ceiling arm,
+// the door lights and a broken thing's repair sign never pass under a button, a sign never before
+// the hero, and the display stays clear above the robot wherever it stands.
 TEST(Level05, TheHeroStandsOnTheFloorAndTheDriveButtonsNeverCoverTheDisplay) {
   for (const glm::ivec2& size : {glm::ivec2(1024, 768), glm::ivec2(1920, 1080)}) {
     SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
@@ -39,20 +46,37 @@ TEST(Level05, TheHeroStandsOnTheFloorAndTheDriveButtonsNeverCoverTheDisplay) {
     hall.BuildAndDrive();
     std::set<std::string> covered;
     int looks = 0;
+    int signs = 0;
+    const auto isOfTheHall = [](const std::string& path) {
+      return path == kDisplay || path == kHero || path == kArm || path.ends_with("/Light") ||
+             path.ends_with("/Sign");
+    };
     const auto look = [&] {
       ++looks;
-      const std::optional<HitAreaOnScreen> shown = HitAreaOnScreenOf(kDisplay);
+      const std::vector<HitAreaOnScreen> areas = HitAreasOnScreen();
       const std::optional<HitAreaOnScreen> standing = HitAreaOnScreenOf(kHero);
+      const std::optional<HitAreaOnScreen> shown = HitAreaOnScreenOf(kDisplay);
+      const std::optional<HitAreaOnScreen> robot =
+          Hall::Robot() ? HitAreaOnScreenOf(Hall::Robot()->node().Path()) : std::nullopt;
       for (const char* path : kDriveButtons) {
         const std::optional<HitAreaOnScreen> button = HitAreaOnScreenOf(path);
         if (!button) continue;
-        if (shown && AreasOverlap(shown->pixels, button->pixels)) covered.insert(shown->path);
-        if (standing && AreasOverlap(standing->pixels, button->pixels)) {
-          covered.insert(standing->path);
+        for (const HitAreaOnScreen& area : areas) {
+          if (isOfTheHall(area.path) && AreasOverlap(area.pixels, button->pixels)) {
+            covered.insert(area.path + " under " + path);
+          }
         }
       }
       for (const HitAreaOnScreen& under : HitAreasUnderCornerButtons()) {
-        if (under.path.ends_with("/Light")) covered.insert(under.path);
+        covered.insert(under.path + " under a corner button");
+      }
+      for (const HitAreaOnScreen& area : areas) {
+        if (!area.path.ends_with("/Sign")) continue;
+        ++signs;
+        if (standing && !OneAboveTheOther(area, *standing)) covered.insert(area.path + " by him");
+      }
+      if (shown && robot && !OneAboveTheOther(*shown, *robot)) {
+        covered.insert(shown->path + " by the robot");
       }
     };
     // From one end of the hall to the other, a look every frame.
@@ -61,7 +85,11 @@ TEST(Level05, TheHeroStandsOnTheFloorAndTheDriveButtonsNeverCoverTheDisplay) {
         hall.DriveUntil(BUTTON_TYPE::right, [&] { return look(), Hall::CameraX() < -end; }));
     EXPECT_TRUE(hall.DriveUntil(
         BUTTON_TYPE::left, [&] { return look(), Hall::CameraX() > end; }, 20));
+    // And up to a broken thing, until its sign shows.
+    hall.DriveToItem();
+    look();
     EXPECT_GT(looks, 100);
+    EXPECT_GT(signs, 0);
     EXPECT_THAT(covered, testing::IsEmpty());
   }
 }
