@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -8,6 +9,7 @@
 #include "levels/level05/hall.h"
 #include "players/assembly.h"
 #include "players/hit_areas.h"
+#include "players/player.h"
 
 namespace orlo {
 namespace {
@@ -23,10 +25,11 @@ bool OneAboveTheOther(const HitAreaOnScreen& one, const HitAreaOnScreen& other) 
   return one.pixels.Max().y <= other.pixels.Min().y || other.pixels.Max().y <= one.pixels.Min().y;
 }
 
-// The hero rides with the view at its left edge, the drive buttons and the corner buttons at its
-// top. What hangs or stands in the hall scrolls past them all: the wall display, the ceiling arm,
-// the door lights and a broken thing's repair sign never pass under a button, a sign never before
-// the hero, and the display stays clear above the robot wherever it stands.
+// The hero rides with the view at its left edge, the drive buttons and the corner buttons in a row
+// at its top; the drive buttons come into it without crossing the corner buttons. What hangs or
+// stands in the hall scrolls past them all: the wall display, the ceiling arm, the door lights and
+// a broken thing's repair sign never pass under a button, a sign never before the hero, and the
+// display stays clear above the robot wherever it stands.
 TEST(Level05, TheHeroStandsOnTheFloorAndTheDriveButtonsNeverCoverTheDisplay) {
   for (const glm::ivec2& size : {glm::ivec2(1024, 768), glm::ivec2(1920, 1080)}) {
     SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
@@ -43,8 +46,48 @@ TEST(Level05, TheHeroStandsOnTheFloorAndTheDriveButtonsNeverCoverTheDisplay) {
     EXPECT_TRUE(screen.Contains(display->pixels.Min()) && screen.Contains(display->pixels.Max()))
         << "the display shows whole at the start";
 
-    hall.BuildAndDrive();
     std::set<std::string> covered;
+    // The drive buttons come into the row of the corner buttons without crossing them, and rest a
+    // finger's width from them.
+    const float unit = size.y / 768.0f;
+    const auto cornerButtons = [] {
+      std::vector<HitAreaOnScreen> corners = HitAreasOnScreen();
+      std::erase_if(corners, [](const HitAreaOnScreen& each) {
+        return !each.path.ends_with("/ButtonBack") && !each.path.ends_with("/ButtonTutorial");
+      });
+      return corners;
+    };
+    const auto onScreen = [&](const Rect& world) {
+      const auto pixel = [&](Vec2 at) {
+        const Vec2 view = Stage::ToView({at, 0});
+        return Vec2(size.x / 2.0f + view.x * unit, size.y / 2.0f + view.y * unit);
+      };
+      return Rect::Between(pixel(world.Min()), pixel(world.Min())).Including(pixel(world.Max()));
+    };
+    hall.Assemble();
+    ASSERT_EQ(cornerButtons().size(), 2u);
+    for (int tick = 0; tick < 60 * 20 && Player::Touchables<Level_05_PanelButtons>().size() < 2;
+         ++tick) {
+      hall.Tick();
+      for (const char* path : kDriveButtons) {
+        const Rect drawn = onScreen(hall[path].Get<SpriteRenderer>()->WorldBounds());
+        for (const HitAreaOnScreen& corner : cornerButtons()) {
+          if (AreasOverlap(drawn, corner.pixels)) covered.insert(std::string(path) + " comes in");
+        }
+      }
+    }
+    hall.WaitForDrive();
+    for (const char* path : kDriveButtons) {
+      const std::optional<HitAreaOnScreen> button = HitAreaOnScreenOf(path);
+      ASSERT_TRUE(button) << path;
+      for (const HitAreaOnScreen& corner : cornerButtons()) {
+        const Rect& one = button->pixels;
+        const Rect& other = corner.pixels;
+        const float gap = std::max({one.Min().x - other.Max().x, other.Min().x - one.Max().x,
+                                    one.Min().y - other.Max().y, other.Min().y - one.Max().y});
+        EXPECT_GE(gap, 40 * unit - 0.5f) << *button << " beside " << corner;
+      }
+    }
     int looks = 0;
     int signs = 0;
     const auto isOfTheHall = [](const std::string& path) {
