@@ -9,6 +9,7 @@
 #include "framework/core/useful_features.h"
 #include "framework/input/object_size_getter.h"
 #include "framework/input/ui_scroll_controller.h"
+#include "framework/input/ui_scroll_item.h"
 #include "levels/common/boy_controller.h"
 #include "levels/common/difficulty_analysis.h"
 #include "levels/common/games_config.h"
@@ -41,7 +42,7 @@ constexpr float kStripFromHero = 110;
 /// Between the strip's right end and the view's right edge.
 constexpr float kStripRightMargin = 12;
 /// A robot whose parts are too wide for the strip rests them there smaller, in steps of this,
-/// each touch box still at least `kLeastTouch` a side. A part grows to its size in its place.
+/// each touch box still at least `kLeastTouch` a side. A part takes its size as it is carried.
 constexpr float kStripScaleStep = 0.01f;
 constexpr float kLeastTouch = 96;
 constexpr float kGrowSeconds = 0.25f;
@@ -129,11 +130,12 @@ void Level_05_General::ShrinkPartsForStrip(float scale) {
 }
 
 void Level_05_General::GenerateLevelParts() {
-  const float scale = PartsScaleOnStrip();
-  ShrinkPartsForStrip(scale);
+  partsScale = PartsScaleOnStrip();
+  carriedPart = nullptr;
+  ShrinkPartsForStrip(partsScale);
   Puzzle_RoboStationGeneral::GenerateLevelParts();
   for (const ObjectPartContainer& part : objectToCollect->List_ObjectsParts()) {
-    part.SelfObj->SetLocalScale({scale, scale, 1});
+    part.SelfObj->SetLocalScale({partsScale, partsScale, 1});
   }
   // Parts too many for the strip rest from its left end, beside the hero, and the last ones are
   // scrolled in; they come into view as the strip gets shorter.
@@ -158,11 +160,31 @@ void Level_05_General::GenerateItemPartPlayVoice() {
   Puzzle_RoboStationGeneral::GenerateItemPartPlayVoice();
 }
 
-void Level_05_General::OnItemSetAudioTrue(Node& part) {
-  // A part that rested smaller grows to its size in its place.
-  if (part.LocalScale().x < 1) {
-    Tween::ScaleTo(part, {.x = 1, .y = 1}).Time(kGrowSeconds).Ease(Ease::OutBack);
+void Level_05_General::ScalePart(Node& part, float scale) {
+  Tween::Stop(part, TweenKind::Scale);
+  Tween::ScaleTo(part, {.x = scale, .y = scale}).Time(kGrowSeconds).Ease(Ease::OutBack);
+}
+
+Vec3 Level_05_General::OnMoveObjectToPosition(Vec3 newPos, WatchTouchableObjects& obj) {
+  const Vec3 at = Puzzle_RoboStationGeneral::OnMoveObjectToPosition(newPos, obj);
+  Node& part = *obj.SelfObj;
+  const bool isFree = !script_ScrollController->IsScrollEnable && part.Get<objectSizeGetter>();
+  if (partsScale < 1 && isFree && carriedPart.get() != &part) {
+    carriedPart = part;
+    ScalePart(part, 1);
   }
+  return at;
+}
+
+void Level_05_General::OnTouchUp() {
+  Puzzle_RoboStationGeneral::OnTouchUp();
+  Node* part = carriedPart.get();
+  carriedPart = nullptr;
+  // Still on the strip's slot, rather than in its place.
+  if (part && part->Parent() && part->Parent()->Get<UIScrollItem>()) ScalePart(*part, partsScale);
+}
+
+void Level_05_General::OnItemSetAudioTrue(Node& part) {
   const bool isWheel = part.name.find("Whell") != std::string::npos;
   Sound().PlaySoundEffect(isWheel ? SOUND_TYPE::PuzzleLevel_WheelSet
                                   : SOUND_TYPE::PuzzleLevel_MechanismSet);

@@ -182,6 +182,27 @@ TEST(Level05, NoRestingPartCoversTheHeroOrAnotherThingToTouch) {
       hall.Tap(
           Stage::ToView(Hall::Level().script_BoyController->node().Position() + Vec3(0, 100, 0)));
       lookFor(2.5f);
+      // A part carried off the strip has its size, and back on the strip its size there again.
+      {
+        Node& part = *PartsOnStrip().front();
+        const Vec3 rest = part.Position();
+        const float resting = part.LocalScale().x;
+        const Vec2 from = part.Get<objectSizeGetter>()->ObjectRect().Center();
+        hall.Down(Stage::ToView({from, 0}));
+        hall.Move(Stage::ToView({from + Vec2(0, 150), 0}));
+        hall.Wait(0.5f);
+        EXPECT_FLOAT_EQ(part.LocalScale().x, 1) << part.name << " carried";
+        hall.Move(Stage::ToView({from, 0}));
+        hall.Up();
+        hall.Wait(0.5f);
+        EXPECT_EQ(part.Position(), rest) << part.name;
+        EXPECT_FLOAT_EQ(part.LocalScale().x, resting) << part.name << " back on the strip";
+        if (size.x * 3 == size.y * 4 &&
+            (type == ROBOT_TYPE::robot_1 || type == ROBOT_TYPE::robot_4)) {
+          EXPECT_LT(resting, 1)
+              << "the widest robots rest their parts smaller on the narrow screen";
+        }
+      }
       // And once the strip has closed up after each part taken from it, the last one included.
       for (std::size_t resting = PartsOnStrip().size(); resting > 1; --resting) {
         Node& part = *PartsOnStrip().front();
