@@ -44,6 +44,8 @@ constexpr float kStripRightMargin = 12;
 /// A robot whose parts are too wide for the strip rests them there smaller, in steps of this,
 /// each touch box still at least `kLeastTouch` a side. A part takes its size as it is carried.
 constexpr float kStripScaleStep = 0.01f;
+/// Never smaller than this: a strip that still does not fit scrolls its last parts in.
+constexpr float kLeastStripScale = 0.6f;
 constexpr float kLeastTouch = 96;
 constexpr float kGrowSeconds = 0.25f;
 
@@ -108,7 +110,7 @@ float Level_05_General::PartsScaleOnStrip() {
                      script_ScrollController->distanceBetweenItems.x *
                          static_cast<float>(std::max<std::size_t>(parts.size(), 1) - 1);
   float scale = 1;
-  for (; scale > kStripScaleStep; scale -= kStripScaleStep) {
+  for (; scale > kLeastStripScale; scale -= kStripScaleStep) {
     float width = 0;
     for (const ObjectPartContainer& part : parts) {
       width += std::max(kLeastTouch, part.TouchSize.x * scale);

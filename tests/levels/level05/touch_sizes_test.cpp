@@ -197,11 +197,11 @@ TEST(Level05, NoRestingPartCoversTheHeroOrAnotherThingToTouch) {
         hall.Wait(0.5f);
         EXPECT_EQ(part.Position(), rest) << part.name;
         EXPECT_FLOAT_EQ(part.LocalScale().x, resting) << part.name << " back on the strip";
-        if (size.x * 3 == size.y * 4 &&
-            (type == ROBOT_TYPE::robot_1 || type == ROBOT_TYPE::robot_4)) {
-          EXPECT_LT(resting, 1)
-              << "the widest robots rest their parts smaller on the narrow screen";
-        }
+        // Only the robots too wide for the narrow screen's strip rest their parts smaller there.
+        const bool isTooWide = size.x * 3 == size.y * 4 &&
+                               (type == ROBOT_TYPE::robot_1 || type == ROBOT_TYPE::robot_3 ||
+                                type == ROBOT_TYPE::robot_4);
+        EXPECT_EQ(resting < 1, isTooWide) << resting;
       }
       // And once the strip has closed up after each part taken from it, the last one included.
       for (std::size_t resting = PartsOnStrip().size(); resting > 1; --resting) {
