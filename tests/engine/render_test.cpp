@@ -3,7 +3,9 @@
 
 #include "engine/animation/skeleton.h"
 #include "engine/platform/resources.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/frame.h"
 #include "engine/render/gpu.h"
 #include "engine/render/label.h"
 #include "engine/render/line_drawer.h"
@@ -137,6 +139,65 @@ TEST(Render, WhatMovesUnderTheClearPartOfAStillPictureLeavesItKeptAndWhatItHides
     // drawn at all. Were the frame to move with what lies under it, it would take a call more.
     if (frameNumber >= kStill) {
       EXPECT_EQ(Gpu::DrawCalls() - callsBefore, 2);
+    }
+  }
+}
+
+TEST(Render, OnATargetThatKeepsItsFrameOnlyWhatChangedIsDrawnAgainAndAllEndsAsAWholeFrameWould) {
+  Stage stage;
+  stage.Load(R"([
+    {"position": [0, 0, 10], "scale": 2000, "SpriteRenderer": {"sprite": "White", "color": "#0000ff"}},
+    {"name": "Still", "position": [300, 0, 5], "scale": 300, "SpriteRenderer": {"sprite": "White", "color": "#00ff00"}},
+    {"name": "Mover", "scale": 40, "SpriteRenderer": {"sprite": "White", "color": "#ff0000"}},
+    {"name": "Blinker", "position": [-300, 200, -1], "scale": 40, "SpriteRenderer": {"sprite": "White", "color": "#ffffff"}},
+    {"name": "Veil", "position": [-300, -200, -2], "scale": 120, "SpriteRenderer": {"sprite": "White", "color": [1, 1, 1, 0.5]}}])");
+  Node& mover = stage["Mover"];
+  SpriteRenderer& blinker = stage.Get<SpriteRenderer>("Blinker");
+  const Color blue{0, 0, 1}, red{1, 0, 0}, green{0, 1, 0}, lightBlue{0.5f, 0.5f, 1};
+  const glm::ivec2 size(Screen::WindowSize());
+  const RenderTarget target(size.x, size.y);
+  constexpr int kStill = 40;
+  for (int frame = 0; frame < kStill + 30; ++frame) {
+    SCOPED_TRACE(frame);
+    // The red square moves on, across the still green one and under the veil, and back; the
+    // white one blinks; a cover over all comes for one frame.
+    const int step = std::max(frame - kStill, 0);
+    const Vec2 at = step < 15 ? Vec2(-300 + step * 40, -200 + step * 20) : Vec2(300, 0);
+    mover.SetPosition({at, 0});
+    blinker.color.a = frame % 2 == 0 ? 1.0f : 0.0f;
+    if (frame == kStill + 20) Overlay::Cover({0, 0, 0, 1});
+    const std::int64_t callsBefore = Gpu::DrawCalls();
+    DrawFrame();
+    Overlay::Clear();
+    const std::int64_t calls = Gpu::DrawCalls() - callsBefore;
+    const Image shot = target.Read();
+    if (frame == kStill + 20) {
+      EXPECT_TRUE(IsAbout(Stage::ColorAt(shot, {0, 0}), kBlack));
+      continue;
+    }
+    const bool isUnderVeil = std::abs(at.x + 300) < 60 && std::abs(at.y + 200) < 60;
+    const Seen seen[] = {{at, isUnderVeil ? Color{1, 0.5f, 0.5f} : red},
+                         {{-300, 200}, frame % 2 == 0 ? kWhite : blue},
+                         {{-340, -160}, lightBlue},
+                         {{420, 120}, green},
+                         {{-600, 300}, blue}};
+    ExpectColors(shot, seen);
+    // Where the squares were a frame before, what stands still shows again.
+    for (const int back : {1, 2}) {
+      const int earlier = std::max(frame - back - kStill, 0);
+      const Vec2 was = earlier < 15 ? Vec2(-300 + earlier * 40, -200 + earlier * 20) : Vec2(300, 0);
+      if (glm::distance(was, at) < 60) continue;
+      const bool wasOnStill = std::abs(was.x - 300) < 130 && std::abs(was.y) < 130;
+      const bool wasUnderVeil = std::abs(was.x + 300) < 60 && std::abs(was.y + 200) < 60;
+      EXPECT_TRUE(IsAbout(Stage::ColorAt(shot, was), wasOnStill     ? green
+                                                     : wasUnderVeil ? lightBlue
+                                                                    : blue))
+          << "where the square was " << back << " frames before";
+    }
+    // Once all is kept, a frame puts back the picture where things changed and draws them there,
+    // in a few calls; a frame with nothing changed would draw none.
+    if (frame > kStill + 2 && frame != kStill + 21) {
+      EXPECT_LE(calls, 4);
     }
   }
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include <EGL/egl.h>
 #include <SDL.h>
 
 #include "engine/input/input.h"
@@ -28,6 +29,7 @@ constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
 
 SDL_Window* window = nullptr;
 bool isShown = false;
+bool keepsFrames = false;
 Window::News news;
 
 [[noreturn]] void Fail(const char* what) {
@@ -47,6 +49,26 @@ void Create(const char* title, glm::ivec2 size, Uint32 flags) {
   window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                             flags | SDL_WINDOW_OPENGL);
   if (!window || !SDL_GL_CreateContext(window)) Fail("OpenGL ES 2 is not available");
+}
+
+/// Asks EGL, where the context has come from it, to keep the back buffer's picture when it is
+/// shown; true if it will.
+bool AskToKeepFrames() {
+  using Current = EGLDisplay (*)();
+  using Surface = EGLSurface (*)(EGLint);
+  using SetAttribute = EGLBoolean (*)(EGLDisplay, EGLSurface, EGLint, EGLint);
+  using Query = EGLBoolean (*)(EGLDisplay, EGLSurface, EGLint, EGLint*);
+  const auto display = reinterpret_cast<Current>(SDL_GL_GetProcAddress("eglGetCurrentDisplay"));
+  const auto surface = reinterpret_cast<Surface>(SDL_GL_GetProcAddress("eglGetCurrentSurface"));
+  const auto set = reinterpret_cast<SetAttribute>(SDL_GL_GetProcAddress("eglSurfaceAttrib"));
+  const auto query = reinterpret_cast<Query>(SDL_GL_GetProcAddress("eglQuerySurface"));
+  if (!display || !surface || !set || !query) return false;
+  const EGLDisplay shown = display();
+  const EGLSurface drawn = surface(EGL_DRAW);
+  if (shown == EGL_NO_DISPLAY || drawn == EGL_NO_SURFACE) return false;
+  EGLint behaviour = 0;
+  return set(shown, drawn, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) &&
+         query(shown, drawn, EGL_SWAP_BEHAVIOR, &behaviour) && behaviour == EGL_BUFFER_PRESERVED;
 }
 
 /// From a share of the window, measured from its top left, to screen pixels.
@@ -127,6 +149,7 @@ void Window::Open(const char* title, glm::ivec2 size, bool isFullScreen) {
              (isFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
   SDL_SetWindowMinimumSize(window, kSmallestSize.x, kSmallestSize.y);
   SDL_GL_SetSwapInterval(1);
+  keepsFrames = AskToKeepFrames();
   SDL_PumpEvents();  // Lets a full-screen window take its size.
   isShown = true;
 }
@@ -158,5 +181,7 @@ Window::News Window::PumpEvents() {
 void Window::Present() { SDL_GL_SwapWindow(window); }
 
 void* Window::GlFunction(const char* name) { return SDL_GL_GetProcAddress(name); }
+
+bool Window::KeepsFrames() { return keepsFrames; }
 
 }  // namespace orlo

@@ -35,6 +35,9 @@ class Window {
   static void Present();
   /// A function of the GL context beyond OpenGL ES 2's, or null.
   static void* GlFunction(const char* name);
+  /// Whether the window still holds the last frame after it is shown, so that a frame may draw
+  /// only what changed.
+  static bool KeepsFrames();
 };
 
 }  // namespace orlo

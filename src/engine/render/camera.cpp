@@ -113,7 +113,8 @@ Image Camera::Capture(int width, int height) const {
   return target.Read();
 }
 
-void Camera::Draw(const Rect& view, const Rect& pixels, bool keepsWhatStandsStill) const {
+void Camera::Draw(const Rect& view, const Rect& pixels, bool keepsWhatStandsStill,
+                  bool onLastFrame) const {
   struct Item {
     std::tuple<int, int, float, std::uint64_t> order;
     Renderer* renderer;
@@ -151,7 +152,7 @@ void Camera::Draw(const Rect& view, const Rect& pixels, bool keepsWhatStandsStil
     }
   }
   masks.ClipTo(nullptr, canvas);
-  if (keeps) canvas.PlayOver(background, KeptDrawingOf(*this));
+  if (keeps) canvas.PlayOver(background, KeptDrawingOf(*this), onLastFrame);
 }
 
 }  // namespace orlo

@@ -41,8 +41,10 @@ class Camera : public Component {
   /// Draws its view into a picture of that size and reads it back; also while it is disabled.
   Image Capture(int width, int height) const;
   /// Draws into these pixels of the present target. A camera that clears may keep what stands
-  /// still from one such frame to the next, so that only what moves is drawn again.
-  void Draw(const Rect& view, const Rect& pixels, bool keepsWhatStandsStill = false) const;
+  /// still from one such frame to the next, so that only what moves is drawn again; and where
+  /// the target still holds its frame before, and it alone draws this frame, only what changed.
+  void Draw(const Rect& view, const Rect& pixels, bool keepsWhatStandsStill = false,
+            bool onLastFrame = false) const;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -18,6 +18,9 @@ constexpr float kLeastKeptArea = 64 * 64;
 /// A kept picture is worth drawing and copying only when what it holds, added up, covers more than
 /// this share of the view.
 constexpr float kLeastKeptCover = 0.9f;
+/// Where more than this share of the view has changed, the whole frame is drawn anew: putting back
+/// the kept picture piece by piece and clipping to it then cost more than it saves.
+constexpr float kMostChangedShare = 0.3f;
 /// In pixels: what moves is tracked by the tiles of this side that it touches.
 constexpr float kTileSide = 8;
 
@@ -65,6 +68,8 @@ class Tiles {
     for (const std::uint32_t tile : tiles) marked_[tile] = true;
   }
   void Clear() { marked_.assign(marked_.size(), false); }
+  bool Has(std::uint32_t tile) const { return marked_[tile]; }
+  std::size_t Count() const { return std::size_t(std::ranges::count(marked_, true)); }
 
  private:
   std::vector<bool> marked_;
@@ -254,7 +259,126 @@ void Canvas::Forget() {
   indices_.clear();
 }
 
-void Canvas::PlayOver(Color background, KeptDrawing& kept) {
+bool Canvas::RedrawChanges(const std::vector<bool>& moves,
+                           const std::vector<const Footprint*>& prints, glm::ivec2 tiles,
+                           KeptDrawing& kept) {
+  // Masks and clips would need the stencil buffer that this uses.
+  if (std::ranges::any_of(steps_, [](const Step& step) { return step.kind != Step::Kind::Draw; }))
+    return false;
+  std::vector<KeptDrawing::Drawn> drawn;
+  for (std::size_t each = 0; each < items_.size(); ++each) {
+    if (moves[each]) drawn.push_back({items_[each].digest, prints[each]->covers});
+  }
+  // What is drawn both times must come in the same order; what changed is what either frame drew
+  // and the other did not.
+  std::unordered_map<std::uint64_t, int> counts;
+  for (const KeptDrawing::Drawn& each : kept.lastDrawn) ++counts[each.digest];
+  for (const KeptDrawing::Drawn& each : drawn) --counts[each.digest];
+  const auto isInBoth = [&](const KeptDrawing::Drawn& each) { return counts[each.digest] == 0; };
+  std::vector<std::uint64_t> before, now;
+  for (const KeptDrawing::Drawn& each : kept.lastDrawn) {
+    if (isInBoth(each)) before.push_back(each.digest);
+  }
+  for (const KeptDrawing::Drawn& each : drawn) {
+    if (isInBoth(each)) now.push_back(each.digest);
+  }
+  if (before != now) return false;
+  Tiles changed(tiles);
+  for (const auto* list : {&kept.lastDrawn, &drawn}) {
+    for (const KeptDrawing::Drawn& each : *list) {
+      if (!isInBoth(each)) changed.Add(each.covers);
+    }
+  }
+  if (float(changed.Count()) > kMostChangedShare * float(tiles.x * tiles.y)) return false;
+  kept.lastDrawn = std::move(drawn);
+
+  // The changed tiles, as runs along each row, in the view's units.
+  const Vec2 unitsPerPixel = view_.Size() / pixels_.Size();
+  std::vector<Rect> runs;
+  for (int row = 0; row < tiles.y; ++row) {
+    for (int column = 0; column < tiles.x;) {
+      if (!changed.Has(std::uint32_t(row * tiles.x + column))) {
+        ++column;
+        continue;
+      }
+      const int start = column;
+      while (column < tiles.x && changed.Has(std::uint32_t(row * tiles.x + column))) ++column;
+      const Vec2 low = Vec2(start, row) * kTileSide,
+                 high = glm::min(Vec2(column, row + 1) * kTileSide, pixels_.Size());
+      runs.push_back(
+          Rect::Between(view_.Min() + low * unitsPerPixel, view_.Min() + high * unitsPerPixel));
+    }
+  }
+  if (runs.empty()) return true;
+
+  const auto drawRuns = [&] {
+    std::vector<Vertex> vertices;
+    std::vector<std::uint16_t> indices;
+    const std::array<std::uint8_t, 4> white{255, 255, 255, 255};
+    const auto flush = [&] {
+      if (!indices.empty()) Gpu::DrawTriangles(vertices, indices);
+      vertices.clear();
+      indices.clear();
+    };
+    for (const Rect& run : runs) {
+      if (vertices.size() + 4 > kMostVertices) flush();
+      const auto base = static_cast<std::uint16_t>(vertices.size());
+      for (const Vec2& corner :
+           {run.Min(), Vec2(run.Max().x, run.y), run.Max(), Vec2(run.x, run.Max().y)}) {
+        vertices.push_back({corner, (corner - view_.Min()) / view_.Size(), white});
+      }
+      for (const std::uint16_t index : kQuadIndices) indices.push_back(base + index);
+    }
+    flush();
+  };
+  // What lies wholly in the changed tiles is drawn as it is; what reaches beyond them only
+  // inside them, through a mark in the stencil.
+  std::vector<bool> isInside(items_.size(), false), reachesOut(items_.size(), false);
+  for (std::size_t each = 0; each < items_.size(); ++each) {
+    if (!moves[each] || !changed.AnyOf(prints[each]->covers)) continue;
+    (changed.AllOf(prints[each]->covers) ? isInside : reachesOut)[each] = true;
+  }
+  Gpu::SetView(view_, pixels_);
+  const bool isClipping = std::ranges::find(reachesOut, true) != reachesOut.end();
+  if (isClipping) {
+    Gpu::BeginMask(0, 0);
+    Texture::White()->Bind();
+    drawRuns();
+    Gpu::EndMask();
+  }
+  Gpu::SetBlending(false);
+  kept.picture->Bind();
+  drawRuns();
+  Gpu::SetBlending(true);
+  // In order, in stretches of the one kind or the other.
+  for (std::size_t from = 0; from < items_.size();) {
+    if (!isInside[from] && !reachesOut[from]) {
+      ++from;
+      continue;
+    }
+    const bool clips = reachesOut[from];
+    std::vector<bool> stretch(items_.size(), false);
+    std::size_t to = from;
+    for (; to < items_.size() && !(clips ? isInside[to] : reachesOut[to]); ++to) {
+      stretch[to] = clips ? reachesOut[to] : isInside[to];
+    }
+    Gpu::ClipTo(clips ? 0 : -1);
+    Issue(stretch, false);
+    from = to;
+  }
+  Gpu::ClipTo(-1);
+  return true;
+}
+
+void Canvas::PlayOver(Color background, KeptDrawing& kept, bool onLastFrame) {
+  const std::uint64_t target = Gpu::TargetSerial();
+  const std::int64_t frame = Gpu::FrameNumber();
+  const bool holdsLastFrame =
+      onLastFrame && kept.lastTarget == target && kept.lastFrame + 1 == frame;
+  kept.lastFrame = -1;
+  const auto clearAround = [&] {
+    if (onLastFrame) Gpu::ClearTarget(kBlack);
+  };
   std::unordered_map<std::uint64_t, int> ages;
   for (const Item& item : items_) {
     const auto before = kept.ages.find(item.digest);
@@ -333,6 +457,7 @@ void Canvas::PlayOver(Color background, KeptDrawing& kept) {
       kept.picture.reset();
       kept.shown.clear();
       KeepSure(footprints, kept);
+      clearAround();
       Gpu::SetView(view_, pixels_);
       Gpu::Clear(background);
       return Play();
@@ -348,8 +473,25 @@ void Canvas::PlayOver(Color background, KeptDrawing& kept) {
     kept.shown = std::move(shown);
     kept.background = background;
   }
-  KeepSure(footprints, kept);
-
+  std::vector<bool> moves(items_.size());
+  for (std::size_t each = 0; each < items_.size(); ++each) {
+    moves[each] = !isKept[each] && !isHidden[each];
+  }
+  if (onLastFrame) {
+    kept.lastTarget = target;
+    kept.lastFrame = frame;
+    if (isValid && holdsLastFrame && RedrawChanges(moves, prints, tiles, kept)) {
+      KeepSure(footprints, kept);
+      return Forget();
+    }
+    kept.lastDrawn.clear();
+    for (std::size_t each = 0; each < items_.size(); ++each) {
+      if (moves[each] && prints[each]) {
+        kept.lastDrawn.push_back({items_[each].digest, prints[each]->covers});
+      }
+    }
+  }
+  clearAround();
   Gpu::SetView(view_, pixels_);
   if (!kept.picture->CopyTo(pixels_)) {
     Gpu::SetBlending(false);
@@ -362,11 +504,8 @@ void Canvas::PlayOver(Color background, KeptDrawing& kept) {
     Gpu::DrawTriangles(corners, kQuadIndices);
     Gpu::SetBlending(true);
   }
-  std::vector<bool> moves(items_.size());
-  for (std::size_t each = 0; each < items_.size(); ++each) {
-    moves[each] = !isKept[each] && !isHidden[each];
-  }
   Issue(moves, true);
+  KeepSure(footprints, kept);
   Forget();
 }
 

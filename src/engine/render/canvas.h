@@ -32,6 +32,16 @@ struct KeptDrawing {
   std::unordered_map<std::uint64_t, int> ages;
   /// Of what was drawn the frame before, by its digest.
   std::unordered_map<std::uint64_t, Footprint> footprints;
+
+  /// What this view last drew over its copy of the picture, where the target still shows it.
+  struct Drawn {
+    std::uint64_t digest;
+    std::vector<std::uint32_t> covers;
+  };
+  std::vector<Drawn> lastDrawn;
+  /// The target and the frame that hold it; none while nothing is known.
+  std::uint64_t lastTarget = 0;
+  std::int64_t lastFrame = -1;
 };
 
 /// What renderers draw on. It joins neighbours that share a texture into one draw call, whatever
@@ -67,8 +77,11 @@ class Canvas {
 
   /// Draws all that it was given over `background`, as `Play` would, in the same pixels: what
   /// has stood still for a while, with nothing that moves beneath it, comes from the kept picture,
-  /// which is drawn again only when some of that changes.
-  void PlayOver(Color background, KeptDrawing& kept);
+  /// which is drawn again only when some of that changes. `onLastFrame` says that the target still
+  /// holds the frame before, which this view alone drew, and that nothing else draws now: then
+  /// only where something changed is drawn again; or, if that cannot be, the whole target is
+  /// cleared to black first.
+  void PlayOver(Color background, KeptDrawing& kept, bool onLastFrame = false);
 
  private:
   /// One call's triangles.
@@ -97,6 +110,10 @@ class Canvas {
   /// Draws everything in order, and forgets it.
   void Play();
   Footprint FootprintOf(const Item& item, glm::ivec2 tiles) const;
+  /// Draws again only the tiles where what moves has changed since the target's frame before;
+  /// false if the drawing is not the same but for that, and all must be drawn.
+  bool RedrawChanges(const std::vector<bool>& moves, const std::vector<const Footprint*>& prints,
+                     glm::ivec2 tiles, KeptDrawing& kept);
   void Forget();
 
   Rect view_, pixels_;

@@ -28,11 +28,20 @@ void Overlay::Cover(Color color, int depth, TexturePtr texture) {
 void Overlay::Clear() { overlay->clear(); }
 
 void DrawFrame() {
-  Gpu::SetView(kWhole, Rect::Between({}, Screen::WindowSize()));
-  Gpu::Clear(kBlack);
+  Gpu::BeginFrame();
+  const std::vector<Camera*> cameras = Camera::All();
+  // A frame that one clearing camera draws alone may draw over the last where the target keeps
+  // it: the camera then clears the target itself if it must.
+  const bool onLastFrame = Gpu::TargetKeepsFrames() && cameras.size() == 1 &&
+                           cameras.front()->clears && overlay->empty() &&
+                           !LineDrawer::IsAnyEnabled();
+  if (!onLastFrame) {
+    Gpu::SetView(kWhole, Rect::Between({}, Screen::WindowSize()));
+    Gpu::Clear(kBlack);
+  }
 
-  for (const Camera* camera : Camera::All()) {
-    camera->Draw(camera->View(), camera->TargetPixels(), true);
+  for (const Camera* camera : cameras) {
+    camera->Draw(camera->View(), camera->TargetPixels(), true, onLastFrame);
   }
   LineDrawer::DrawAll();
 

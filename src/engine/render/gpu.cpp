@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdio>
+#include <utility>
 
 #include <GLES2/gl2.h>
 #include <GLES3/gl3.h>
@@ -47,6 +48,8 @@ constexpr const char* kMaskShader = R"(
 enum Attribute : GLuint { kPosition, kUv, kColor };
 
 std::int64_t drawCalls = 0;
+std::uint64_t targetSerial = 0, lastTargetSerial = 0;
+std::int64_t frameNumber = 0;
 
 void AttachShader(GLuint program, GLenum kind, const char* source) {
   const GLuint shader = glCreateShader(kind);
@@ -140,6 +143,16 @@ void Gpu::Clear(Color color) {
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
+void Gpu::ClearTarget(Color color) {
+  glDisable(GL_SCISSOR_TEST);
+  Clear(color);
+  glEnable(GL_SCISSOR_TEST);
+}
+
+std::uint64_t Gpu::TargetSerial() { return targetSerial; }
+
+bool Gpu::TargetKeepsFrames() { return targetSerial != 0 || Window::KeepsFrames(); }
+
 void Gpu::SetBlending(bool isOn) {
   if (isOn) {
     glEnable(GL_BLEND);
@@ -193,8 +206,15 @@ void Gpu::DrawTriangles(std::span<const Vertex> vertices, std::span<const std::u
 void Gpu::Finish() { glFinish(); }
 std::int64_t Gpu::DrawCalls() { return drawCalls; }
 
+void Gpu::BeginFrame() { ++frameNumber; }
+
+std::int64_t Gpu::FrameNumber() { return frameNumber; }
+
 RenderTarget::RenderTarget(int width, int height)
-    : width_(width), height_(height), texture_(Gpu::CreateTexture(width, height, nullptr)) {
+    : width_(width),
+      height_(height),
+      texture_(Gpu::CreateTexture(width, height, nullptr)),
+      outerSerial_(std::exchange(targetSerial, ++lastTargetSerial)) {
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &outerFramebuffer_);
   glGenFramebuffers(1, &framebuffer_);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
@@ -206,6 +226,7 @@ RenderTarget::RenderTarget(int width, int height)
 }
 
 RenderTarget::~RenderTarget() {
+  targetSerial = outerSerial_;
   glBindFramebuffer(GL_FRAMEBUFFER, outerFramebuffer_);
   glDeleteFramebuffers(1, &framebuffer_);
   glDeleteRenderbuffers(1, &stencil_);

@@ -29,6 +29,12 @@ class Gpu {
   /// Maps `view`, in world units, onto `pixels` of the target, and confines drawing to them.
   static void SetView(const Rect& view, const Rect& pixels);
   static void Clear(Color color);
+  /// Clears all of the present target, whatever the view.
+  static void ClearTarget(Color color);
+  /// Tells the present target from every other: 0 for the window.
+  static std::uint64_t TargetSerial();
+  /// Whether what was drawn into the present target is still there at the next frame.
+  static bool TargetKeepsFrames();
   /// Off, a picture replaces what is under it, alpha and all.
   static void SetBlending(bool isOn);
   /// Until `EndMask`, drawing marks stencil bit `bit`, 0 to 7, where the picture is more opaque
@@ -43,6 +49,9 @@ class Gpu {
   static void Finish();
   /// Draw calls since launch.
   static std::int64_t DrawCalls();
+  /// Frames begun since launch; the frame begins one more.
+  static void BeginFrame();
+  static std::int64_t FrameNumber();
 };
 
 /// While it exists, drawing goes into its picture instead of the window.
@@ -58,6 +67,7 @@ class RenderTarget {
   int width_, height_;
   unsigned texture_, framebuffer_ = 0, stencil_ = 0;
   int outerFramebuffer_ = 0;
+  std::uint64_t outerSerial_;
 };
 
 /// A picture that stays on the GPU between frames: drawn into now and then, and drawn from.

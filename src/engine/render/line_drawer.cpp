@@ -1,5 +1,6 @@
 #include "engine/render/line_drawer.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/base/log.h"
@@ -36,6 +37,10 @@ void LineDrawer::OnEnable() { enabled->push_back(this); }
 
 void LineDrawer::OnDisable() {
   std::erase_if(*enabled, [this](const Ref<LineDrawer>& each) { return !each || each == *this; });
+}
+
+bool LineDrawer::IsAnyEnabled() {
+  return std::ranges::any_of(*enabled, [](const Ref<LineDrawer>& each) { return bool(each); });
 }
 
 void LineDrawer::DrawAll() {

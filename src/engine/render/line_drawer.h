@@ -26,6 +26,8 @@ class LineDrawer : public Component {
 
   /// For the frame: lets every drawer queue its lines and draws them.
   static void DrawAll();
+  /// Whether a drawer is enabled, which may draw lines this frame.
+  static bool IsAnyEnabled();
 
   struct QueuedLine {
     std::vector<Vec2> points;
