@@ -1,11 +1,9 @@
 #include "devscenes/debug_draw_sample.h"
 
-#include <array>
 #include <cmath>
 
-#include <glm/gtc/quaternion.hpp>
-
 #include "engine/base/clock.h"
+#include "engine/render/mesh.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/node.h"
 #include "framework/extras/debug_draw.h"
@@ -30,33 +28,6 @@ constexpr Color kRayColor{1, 0.56f, 0.72f, 1};
 // Nearer the camera, so drawn over the sphere.
 constexpr float kNearer = 0.01f;
 
-// The cube's corners at +-1, and its faces as four corners each with the face's outward axis.
-constexpr std::array<Vec3, 8> kCorners{{{-1, -1, -1},
-                                        {1, -1, -1},
-                                        {1, 1, -1},
-                                        {-1, 1, -1},
-                                        {-1, -1, 1},
-                                        {1, -1, 1},
-                                        {1, 1, 1},
-                                        {-1, 1, 1}}};
-struct Face {
-  std::array<int, 4> corners;
-  Vec3 outward;
-};
-constexpr std::array<Face, 6> kFaces{{{{0, 1, 2, 3}, {0, 0, -1}},
-                                      {{4, 5, 6, 7}, {0, 0, 1}},
-                                      {{0, 1, 5, 4}, {0, -1, 0}},
-                                      {{3, 2, 6, 7}, {0, 1, 0}},
-                                      {{0, 3, 7, 4}, {-1, 0, 0}},
-                                      {{1, 2, 6, 5}, {1, 0, 0}}}};
-
-/// As the debug drawing turns its cube: about y, then x, then z.
-glm::quat Turn(Vec3 angles) {
-  return glm::angleAxis(Radians(angles.y), Vec3(0, 1, 0)) *
-         glm::angleAxis(Radians(angles.x), Vec3(1, 0, 0)) *
-         glm::angleAxis(Radians(angles.z), Vec3(0, 0, 1));
-}
-
 /// A flat disc reads as a ball with a lit side and a shine, each a smaller sphere drawn over it.
 void DrawBall(Vec3 at, int layer) {
   DebugDraw::DrawSphere(at, kSphereRadius, kSphereColor, layer);
@@ -69,18 +40,17 @@ void DrawBall(Vec3 at, int layer) {
 /// A flat cube reads as one with the edges of the faces that look at the camera drawn over it.
 void DrawCubeWithEdges(Vec3 at, Vec3 angles, int layer) {
   DebugDraw::DrawCube(at, angles, kCubeSize, kCubeColor, layer);
-  const glm::quat turn = Turn(angles);
-  std::array<Vec2, 8> corners;
-  for (std::size_t i = 0; i < kCorners.size(); ++i) {
-    corners[i] = Vec2(at + turn * (kCorners[i] * kCubeSize));
-  }
-  // The camera looks along +z: a face looks at it when its outward axis points along -z.
-  for (const Face& face : kFaces) {
-    if ((turn * face.outward).z >= 0) continue;
-    for (std::size_t i = 0; i < face.corners.size(); ++i) {
-      const Vec2 from = corners[face.corners[i]];
-      const Vec2 to = corners[face.corners[(i + 1) % face.corners.size()]];
-      DebugDraw::DrawLine2D(from, to, kCubeEdge, kCubeEdge, layer);
+  const Mat4 placed = DebugDraw::CubeMatrix(at, angles, kCubeSize);
+  const Mesh& cube = *DebugDraw::SolidCube();
+  // Its mesh has four corners a face, in order round it.
+  constexpr std::size_t kFaceCorners = 4;
+  for (std::size_t face = 0; face + kFaceCorners <= cube.vertices.size(); face += kFaceCorners) {
+    // The camera looks along +z: a face looks at it when its normal points along -z.
+    if ((glm::mat3(placed) * cube.normals[face]).z >= 0) continue;
+    for (std::size_t i = 0; i < kFaceCorners; ++i) {
+      const Vec3 from = TransformPoint(placed, cube.vertices[face + i]);
+      const Vec3 to = TransformPoint(placed, cube.vertices[face + (i + 1) % kFaceCorners]);
+      DebugDraw::DrawLine2D(Vec2(from), Vec2(to), kCubeEdge, kCubeEdge, layer);
     }
   }
 }

@@ -6,8 +6,8 @@
 #include "framework/core/useful_features.h"
 #include "levels/common/games_config.h"
 #include "media/audio_controller.h"
-#include "toysroom/general.h"
 #include "toysroom/gift_popup.h"
+#include "toysroom/star_button.h"
 
 namespace orlo {
 namespace {

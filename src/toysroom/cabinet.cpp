@@ -14,8 +14,8 @@
 #include "levels/common/effect_lifetime.h"
 #include "levels/common/games_config.h"
 #include "media/pictures/sprite_render_controllier.h"
-#include "toysroom/general.h"
 #include "toysroom/toys.h"
+#include "toysroom/toys_room.h"
 #include "toysroom/train.h"
 
 namespace orlo {
@@ -40,6 +40,13 @@ constexpr Vec3 kParking{1000, 1000, 1000};
 
 float InverseLerp(float from, float to, float value) {
   return std::clamp((value - from) / (to - from), 0.0f, 1.0f);
+}
+
+int Sign(float value) { return (value > 0) - (value < 0); }
+
+/// The shelf beside this one: above it for a sign of +1, below it for -1.
+ToysRoom_CabinetScrollItem* Neighbour(const ToysRoom_CabinetScrollItem& item, int sign) {
+  return sign > 0 ? item.NextScrollItem() : item.PrevScrollItem();
 }
 
 }  // namespace
@@ -490,57 +497,32 @@ ToysRoom_CabinetItem_Struct& ToysRoom_CabinetScrollController::GetItemStruct(
   return list_CabinetItemStruct[static_cast<std::size_t>(index)];
 }
 
-bool ToysRoom_CabinetScrollController::ScrollItemAddNext(ToysRoom_CabinetScrollItem& item) {
+bool ToysRoom_CabinetScrollController::ScrollItemAdd(ToysRoom_CabinetScrollItem& item, int sign) {
+  const ACTION goOn = sign > 0 ? ACTION::add_next : ACTION::add_prev;
   ToysRoom_CabinetScrollItem* at = &item;
   for (;;) {
-    ToysRoom_CabinetScrollItem& added = GetItem(GetItemStruct(*at->CabinetItemStruct(), +1));
+    ToysRoom_CabinetScrollItem& added = GetItem(GetItemStruct(*at->CabinetItemStruct(), sign));
     added.SetScrollItemState(SCROLL_ITEM_STATE::tail);
     at->SetScrollItemState(SCROLL_ITEM_STATE::body);
     const Vec3 p = at->node().Position();
-    added.node().SetPosition({p.x, p.y + at->Height(), p.z});
-    if (!added.CheckIterationAction(ACTION::add_next)) return true;
+    added.node().SetPosition({p.x, p.y + static_cast<float>(sign) * at->Height(), p.z});
+    if (!added.CheckIterationAction(goOn)) return true;
     at = &added;
   }
 }
 
-bool ToysRoom_CabinetScrollController::ScrollItemAddPrev(ToysRoom_CabinetScrollItem& item) {
+void ToysRoom_CabinetScrollController::ScrollItemRemove(ToysRoom_CabinetScrollItem& item,
+                                                        int sign) {
+  const ACTION goOn = sign > 0 ? ACTION::remove_next : ACTION::remove_prev;
   ToysRoom_CabinetScrollItem* at = &item;
   for (;;) {
-    ToysRoom_CabinetScrollItem& added = GetItem(GetItemStruct(*at->CabinetItemStruct(), -1));
-    added.SetScrollItemState(SCROLL_ITEM_STATE::tail);
-    at->SetScrollItemState(SCROLL_ITEM_STATE::body);
-    const Vec3 p = at->node().Position();
-    added.node().SetPosition({p.x, p.y - at->Height(), p.z});
-    if (!added.CheckIterationAction(ACTION::add_prev)) return true;
-    at = &added;
-  }
-}
-
-void ToysRoom_CabinetScrollController::ScrollItemRemoveNext(ToysRoom_CabinetScrollItem& item) {
-  ToysRoom_CabinetScrollItem* at = &item;
-  for (;;) {
-    at->NextScrollItem()->SetScrollItemState(SCROLL_ITEM_STATE::not_use);
+    Neighbour(*at, sign)->SetScrollItemState(SCROLL_ITEM_STATE::not_use);
     at->SetScrollItemState(SCROLL_ITEM_STATE::tail);
-    ToysRoom_CabinetScrollItem* p = at->PrevScrollItem();
-    if (p->ScrollItemState() != SCROLL_ITEM_STATE::body ||
-        !p->CheckIterationAction(ACTION::remove_next)) {
+    ToysRoom_CabinetScrollItem* back = Neighbour(*at, -sign);
+    if (back->ScrollItemState() != SCROLL_ITEM_STATE::body || !back->CheckIterationAction(goOn)) {
       return;
     }
-    at = p;
-  }
-}
-
-void ToysRoom_CabinetScrollController::ScrollItemRemovePrev(ToysRoom_CabinetScrollItem& item) {
-  ToysRoom_CabinetScrollItem* at = &item;
-  for (;;) {
-    at->PrevScrollItem()->SetScrollItemState(SCROLL_ITEM_STATE::not_use);
-    at->SetScrollItemState(SCROLL_ITEM_STATE::tail);
-    ToysRoom_CabinetScrollItem* n = at->NextScrollItem();
-    if (n->ScrollItemState() != SCROLL_ITEM_STATE::body ||
-        !n->CheckIterationAction(ACTION::remove_prev)) {
-      return;
-    }
-    at = n;
+    at = back;
   }
 }
 
@@ -553,39 +535,37 @@ void ToysRoom_CabinetScrollController::OnItemPosUpdate(float shiftY) {
 }
 
 void ToysRoom_CabinetScrollController::CheckRemove(float shiftY) {
-  for (int pass = 0;; ++pass) {
-    bool changed = false;
-    for (const Ref<ToysRoom_CabinetScrollItem>& item : list_CabinetScrollItem) {
-      if (shiftY > 0 && item->CheckIterationAction(ACTION::remove_next)) {
-        ScrollItemRemoveNext(*item);
-        changed = true;
-      } else if (shiftY < 0 && item->CheckIterationAction(ACTION::remove_prev)) {
-        ScrollItemRemovePrev(*item);
-        changed = true;
-      }
-      if (changed) break;
+  // Scrolled up, shelves leave at the top, where the next ones are.
+  const int sign = Sign(shiftY);
+  RepeatPasses("CheckRemove", [&](ToysRoom_CabinetScrollItem& item) {
+    if (sign == 0 ||
+        !item.CheckIterationAction(sign > 0 ? ACTION::remove_next : ACTION::remove_prev)) {
+      return false;
     }
-    if (pass > kMostPasses) {
-      Log::Error("CheckRemove");
-      return;
-    }
-    if (!changed) return;
-  }
+    ScrollItemRemove(item, sign);
+    return true;
+  });
 }
 
 void ToysRoom_CabinetScrollController::CheckAdd(float shiftY) {
+  // Scrolled up, shelves come in at the bottom, where the previous ones are.
+  const int sign = -Sign(shiftY);
+  RepeatPasses("CheckAdd", [&](ToysRoom_CabinetScrollItem& item) {
+    return sign != 0 && item.CheckIterationAction(sign > 0 ? ACTION::add_next : ACTION::add_prev) &&
+           ScrollItemAdd(item, sign);
+  });
+}
+
+void ToysRoom_CabinetScrollController::RepeatPasses(
+    std::string_view name, const std::function<bool(ToysRoom_CabinetScrollItem&)>& change) {
   for (int pass = 0;; ++pass) {
     bool changed = false;
-    for (const Ref<ToysRoom_CabinetScrollItem>& item : list_CabinetScrollItem) {
-      if (shiftY > 0 && item->CheckIterationAction(ACTION::add_prev)) {
-        changed = ScrollItemAddPrev(*item);
-      } else if (shiftY < 0 && item->CheckIterationAction(ACTION::add_next)) {
-        changed = ScrollItemAddNext(*item);
-      }
-      if (changed) break;
+    // By index: a shelf made on the way joins the list.
+    for (std::size_t i = 0; i < list_CabinetScrollItem.size() && !changed; ++i) {
+      changed = change(*list_CabinetScrollItem[i]);
     }
     if (pass > kMostPasses) {
-      Log::Error("CheckAdd");
+      Log::Error("{}", name);
       return;
     }
     if (!changed) return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/event.h"
@@ -170,10 +172,15 @@ class ToysRoom_CabinetScrollController : public GamesTouchableObject {
   ToysRoom_CabinetScrollItem& GetItem(ToysRoom_CabinetItem_Struct& cabinetItemStruct);
   ToysRoom_CabinetItem_Struct& GetItemStruct(const ToysRoom_CabinetItem_Struct& curStruct,
                                              int sign);
-  bool ScrollItemAddNext(ToysRoom_CabinetScrollItem& item);
-  bool ScrollItemAddPrev(ToysRoom_CabinetScrollItem& item);
-  void ScrollItemRemoveNext(ToysRoom_CabinetScrollItem& item);
-  void ScrollItemRemovePrev(ToysRoom_CabinetScrollItem& item);
+  /// Adds shelves above this one while the newest top one's bottom lies below the top border.
+  bool ScrollItemAddNext(ToysRoom_CabinetScrollItem& item) { return ScrollItemAdd(item, +1); }
+  /// The same below.
+  bool ScrollItemAddPrev(ToysRoom_CabinetScrollItem& item) { return ScrollItemAdd(item, -1); }
+  /// The shelf above leaves the column and this one becomes its top; then the same one lower down
+  /// while the shelf below lies wholly above the top border.
+  void ScrollItemRemoveNext(ToysRoom_CabinetScrollItem& item) { ScrollItemRemove(item, +1); }
+  /// The same at the bottom.
+  void ScrollItemRemovePrev(ToysRoom_CabinetScrollItem& item) { ScrollItemRemove(item, -1); }
   void OnItemPosUpdate(float shiftY);
   void CheckRemove(float shiftY);
   void CheckAdd(float shiftY);
@@ -194,6 +201,14 @@ class ToysRoom_CabinetScrollController : public GamesTouchableObject {
  private:
   /// A toy on a shelf whose middle lies beyond the window is not seen, so it takes no touch.
   void KeepHiddenToysUntouched();
+  // The column's two ends mirror each other: a sign of +1 works above, at the next shelves, and
+  // -1 below, at the previous ones.
+  bool ScrollItemAdd(ToysRoom_CabinetScrollItem& item, int sign);
+  void ScrollItemRemove(ToysRoom_CabinetScrollItem& item, int sign);
+  /// Passes over the shelves, each ending at the first that `change` changes, until one changes
+  /// none; a column that keeps changing is logged by `name` and left for the next step.
+  void RepeatPasses(std::string_view name,
+                    const std::function<bool(ToysRoom_CabinetScrollItem&)>& change);
 
   bool isAutoScroll = false;
   bool isManualScroll = false;

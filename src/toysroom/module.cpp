@@ -3,9 +3,10 @@
 #include "toysroom/box.h"
 #include "toysroom/cabinet.h"
 #include "toysroom/flash_line.h"
-#include "toysroom/general.h"
 #include "toysroom/gift_popup.h"
+#include "toysroom/star_button.h"
 #include "toysroom/toys.h"
+#include "toysroom/toys_room.h"
 #include "toysroom/train.h"
 #include "toysroom/wheel.h"
 

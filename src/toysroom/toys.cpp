@@ -9,7 +9,7 @@
 #include "framework/core/useful_features.h"
 #include "media/audio_controller.h"
 #include "toysroom/cabinet.h"
-#include "toysroom/general.h"
+#include "toysroom/toys_room.h"
 #include "toysroom/train.h"
 
 namespace orlo {

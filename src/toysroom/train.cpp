@@ -4,8 +4,8 @@
 #include "engine/scene/describe.h"
 #include "framework/core/useful_features.h"
 #include "toysroom/cabinet.h"
-#include "toysroom/general.h"
 #include "toysroom/toys.h"
+#include "toysroom/toys_room.h"
 
 namespace orlo {
 namespace {

@@ -13,8 +13,8 @@
 #include "media/pictures/sprite_render_controllier.h"
 #include "toysroom/cabinet.h"
 #include "toysroom/cabinet_item.h"
-#include "toysroom/general.h"
 #include "toysroom/toys.h"
+#include "toysroom/toys_room.h"
 
 namespace orlo {
 namespace {

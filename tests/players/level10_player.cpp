@@ -68,7 +68,14 @@ void PlantASeed(Player& child, Level_10_General& level, Level_10_SeedsController
   child.Lift();
 }
 
+bool NeedsWater(const Pot* pot) {
+  return pot->script_Plant && pot->script_Plant->curAnimPhase < kGrown;
+}
+
+/// Takes the can only while a plant needs water: a can taken again on its way home would never
+/// get there, and the task would never end.
 void WaterThePlants(Player& child, Level_10_General& level, Level_10_WateringPot& can) {
+  if (std::ranges::none_of(Pots(level), NeedsWater)) return;
   const std::optional<Vec2> grip = Player::PointOn(can.node());
   if (!grip) return;
   const Ref<Level_10_WateringPot> held = can;
@@ -76,7 +83,7 @@ void WaterThePlants(Player& child, Level_10_General& level, Level_10_WateringPot
   child.Pause(kTiltSeconds);
   Hold hold(child, can.node(), *grip);
   for (Pot* pot : Pots(level)) {
-    if (!held || !pot->script_Plant || pot->script_Plant->curAnimPhase >= kGrown) continue;
+    if (!held || !NeedsWater(pot)) continue;
     const Vec2 over = pot->wateringRect.Center();
     hold.GlideTo(over);
     // A small move once over the pot starts the drops.

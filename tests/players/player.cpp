@@ -124,6 +124,7 @@ bool Player::Drag(Node& object, Vec2 to) {
 
 void Player::Press(Vec2 at) {
   stage_.Down(finger_ = ToFinger(at));
+  isPressed_ = true;
   StopIfOver();
 }
 
@@ -141,6 +142,7 @@ void Player::Glide(Vec2 to) {
 void Player::Lift() {
   Pause(kHoldSeconds);
   stage_.Up();
+  isPressed_ = false;
   StopIfOver();
   Pause(kBreathSeconds);
 }
@@ -198,7 +200,8 @@ void Player::StopIfOver() {
     level_ = FindPlayed();
     hasMetLevel_ = static_cast<bool>(level_);
   }
-  if ((level_ && IsDone()) || Clock::TickCount() >= lastTick_) throw PlayIsOver();
+  if (level_ && IsDone()) throw PlayIsOver();
+  if (Clock::TickCount() >= lastTick_ && !isPressed_) throw PlayIsOver();
 }
 
 }  // namespace orlo

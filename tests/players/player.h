@@ -24,7 +24,9 @@ namespace orlo {
 ///     const PlayerOf<Level_01_General> kPlayer(&MakeMove);
 ///
 /// Every gesture runs the game, so a pointer from before it may be stale after it. When the level
-/// is won or gone, or the time is up, the gesture does not return. Positions are in the world.
+/// is won or gone the gesture does not return; when the time is up, it does not return once the
+/// finger is lifted, so that no drag is left held for the next play to drop where it stands.
+/// Positions are in the world.
 class Player {
  public:
   /// Plays until the scene's level is won, and answers whether it was within that time. It first
@@ -94,6 +96,7 @@ class Player {
   std::int64_t lastTick_;
   Ref<GamesMainTouchableController> level_;
   bool hasMetLevel_ = false;
+  bool isPressed_ = false;
   /// In view units.
   Vec2 finger_;
 };

@@ -9,9 +9,9 @@
 #include "shell/popups/popup_controller.h"
 #include "toysroom/box.h"
 #include "toysroom/cabinet.h"
-#include "toysroom/general.h"
 #include "toysroom/gift_popup.h"
 #include "toysroom/toys.h"
+#include "toysroom/toys_room.h"
 #include "toysroom/train.h"
 #include "toysroom/wheel.h"
 

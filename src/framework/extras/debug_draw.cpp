@@ -187,7 +187,11 @@ void DebugDraw::DrawSphere(Vec3 position, float radius, Color color, int p_layer
 }
 
 void DebugDraw::DrawCube(Vec3 position, Vec3 rotation, float size, Color color, int p_layer) {
-  Submit(SolidCube(), Placed(position, rotation, Vec3(size)), color, p_layer);
+  Submit(SolidCube(), CubeMatrix(position, rotation, size), color, p_layer);
+}
+
+Mat4 DebugDraw::CubeMatrix(Vec3 position, Vec3 rotation, float size) {
+  return Placed(position, rotation, Vec3(size));
 }
 
 Mat4 DebugDraw::LineMatrix(Vec2 a, Vec2 b) {

@@ -51,6 +51,9 @@ class DebugDraw {
   static const std::shared_ptr<const Mesh>& SolidSphere();
   static const std::shared_ptr<const Mesh>& SolidCube();
 
+  /// The matrix that `DrawCube` places `SolidCube` with: the mesh's corners at +-1 go through it
+  /// to the drawn cube's.
+  static Mat4 CubeMatrix(Vec3 position, Vec3 rotation, float size);
   /// The matrix that a 2D line's bar is drawn with.
   static Mat4 LineMatrix(Vec2 p_initialPosition, Vec2 p_finalPosition);
 

@@ -23,8 +23,9 @@ namespace {
 
 /// The robot stays this far inside the view's edges.
 constexpr float kRobotEdgeMargin = 250;
-/// A shown button, from the view's edge.
-constexpr float kButtonMargin = 40;
+/// A shown button, from the view's edge: in the row of the corner buttons, inside them and a
+/// finger's width (40) from them, so that nothing of the hall passes under it.
+constexpr float kButtonMargin = 169;
 constexpr float kButtonShowSeconds = 1;
 constexpr float kPressedScale = 1.1f;
 constexpr float kPressScaleSpeed = 1;
@@ -121,14 +122,17 @@ float Level_05_PanelButtons::easeOutSine(float start, float end, float value) {
 }
 
 void Level_05_PanelButtons::OnStart() {
-  node().SetLocalPosition({0, node().Position().y, 0});
+  restY = node().Position().y;
+  const float width = std::abs(script_SpriteRender->Size().x);
+  const float halfView = UsefulFeatures::CameraSize().x / 2;
+  node().SetLocalPosition({Side() * (width / 2 - halfView + kButtonMargin), restY, 0});
   Hide(0);
 }
 
+// The buttons come and go through the top of the view rather than its sides, so as not to pass the
+// corner buttons beside them.
 void Level_05_PanelButtons::Show() {
-  const float width = std::abs(script_SpriteRender->Size().x);
-  const float halfView = UsefulFeatures::CameraSize().x / 2;
-  Tween::MoveTo(node(), {.x = Side() * (width / 2 - halfView + kButtonMargin)}, Space::Local)
+  Tween::MoveTo(node(), {.y = restY}, Space::Local)
       .Time(kButtonShowSeconds)
       .Ease(Ease::OutSine)
       .OnComplete(this, &Level_05_PanelButtons::OnShowComplete);
@@ -143,9 +147,8 @@ void Level_05_PanelButtons::Hide(float time) {
   isButtonPress = false;
   // A hidden button must not coast on into a repair.
   curSpeed = 0;
-  const float width = std::abs(script_SpriteRender->Size().x);
-  const float fullView = Camera::Main()->View().width;
-  Tween::MoveTo(node(), {.x = Side() * (-fullView / 2 - width / 2)}, Space::Local)
+  const float height = std::abs(script_SpriteRender->Size().y) * kPressedScale;
+  Tween::MoveTo(node(), {.y = UsefulFeatures::CameraSize().y / 2 + height / 2}, Space::Local)
       .Time(time)
       .Ease(Ease::InSine);
 }

@@ -62,8 +62,9 @@ class Level_05_PanelButtons : public GamesTouchableObject {
   /// Units a second, never negative.
   float CurSpeed() const { return curSpeed; }
 
+  /// Comes down into its place in the row of the corner buttons.
   void Show();
-  /// Out of view, and no longer held or moving.
+  /// Up out of view, and no longer held or moving.
   void Hide(float time);
   void SetPress(bool flag);
 
@@ -81,6 +82,8 @@ class Level_05_PanelButtons : public GamesTouchableObject {
   float Side() const { return selfButtonType == BUTTON_TYPE::right ? 1.0f : -1.0f; }
 
   bool isButtonPress = false;
+  /// Its height in the view when shown, as the scene places it.
+  float restY = 0;
   /// By the physics-step clock.
   double pressStartTime = 0;
   double unPressStartTime = 0;

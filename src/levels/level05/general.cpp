@@ -1,10 +1,15 @@
 #include "levels/level05/general.h"
 
+#include <algorithm>
+
 #include "engine/animation/tween.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/describe.h"
 #include "framework/core/useful_features.h"
+#include "framework/input/object_size_getter.h"
 #include "framework/input/ui_scroll_controller.h"
+#include "framework/input/ui_scroll_item.h"
 #include "levels/common/boy_controller.h"
 #include "levels/common/difficulty_analysis.h"
 #include "levels/common/games_config.h"
@@ -36,6 +41,13 @@ constexpr float kHeroFromViewEdge = 78;
 constexpr float kStripFromHero = 110;
 /// Between the strip's right end and the view's right edge.
 constexpr float kStripRightMargin = 12;
+/// A robot whose parts are too wide for the strip rests them there smaller, in steps of this,
+/// each touch box still at least `kLeastTouch` a side. A part takes its size as it is carried.
+constexpr float kStripScaleStep = 0.01f;
+/// Never smaller than this: a strip that still does not fit scrolls its last parts in.
+constexpr float kLeastStripScale = 0.6f;
+constexpr float kLeastTouch = 96;
+constexpr float kGrowSeconds = 0.25f;
 
 AudioController& Sound() { return AudioController::Instance(); }
 
@@ -75,19 +87,58 @@ void Level_05_General::Init() {
 
 // Assembling.
 
+float Level_05_General::StripLeft() {
+  return -UsefulFeatures::CameraSize().x / 2 + kHeroFromViewEdge + kStripFromHero;
+}
+
+float Level_05_General::StripRight() {
+  return UsefulFeatures::CameraSize().x / 2 - kStripRightMargin;
+}
+
 void Level_05_General::CreateScrollItem() {
   Puzzle_RoboStationGeneral::CreateScrollItem();
   UIScrollController& strip = *script_ScrollController;
   const Rect spanned = strip.RectScrollConteiner();
-  const float halfView = UsefulFeatures::CameraSize().x / 2;
-  const float left = -halfView + kHeroFromViewEdge + kStripFromHero;
-  strip.SetRectScrollConteiner(
-      {left, spanned.y, halfView - kStripRightMargin - left, spanned.height});
+  const float left = StripLeft();
+  strip.SetRectScrollConteiner({left, spanned.y, StripRight() - left, spanned.height});
   strip.SetRectScrollTouch(strip.RectScrollTouch());
 }
 
+float Level_05_General::PartsScaleOnStrip() {
+  std::vector<ObjectPartContainer>& parts = objectToCollect->List_ObjectsParts();
+  const float room = StripRight() - StripLeft() -
+                     script_ScrollController->distanceBetweenItems.x *
+                         static_cast<float>(std::max<std::size_t>(parts.size(), 1) - 1);
+  float scale = 1;
+  for (; scale > kLeastStripScale; scale -= kStripScaleStep) {
+    float width = 0;
+    for (const ObjectPartContainer& part : parts) {
+      width += std::max(kLeastTouch, part.TouchSize.x * scale);
+    }
+    if (width <= room) break;
+  }
+  return scale;
+}
+
+void Level_05_General::ShrinkPartsForStrip(float scale) {
+  if (scale >= 1) return;
+  for (ObjectPartContainer& part : objectToCollect->List_ObjectsParts()) {
+    BoxCollider& box = *Ref(part.SelfObj->Get<BoxCollider>());
+    box.size = glm::max(Vec2(kLeastTouch), box.size * scale);
+    box.offset *= scale;
+    part.TouchSize = box.size;
+    part.Script_SizeGetter->ReInit();
+  }
+}
+
 void Level_05_General::GenerateLevelParts() {
+  partsScale = PartsScaleOnStrip();
+  carriedPart = nullptr;
+  ShrinkPartsForStrip(partsScale);
   Puzzle_RoboStationGeneral::GenerateLevelParts();
+  for (const ObjectPartContainer& part : objectToCollect->List_ObjectsParts()) {
+    part.SelfObj->SetLocalScale({partsScale, partsScale, 1});
+  }
   // Parts too many for the strip rest from its left end, beside the hero, and the last ones are
   // scrolled in; they come into view as the strip gets shorter.
   UIScrollController& strip = *script_ScrollController;
@@ -109,6 +160,30 @@ void Level_05_General::MoveScrollToPosition(float fromY, float) {
 void Level_05_General::GenerateItemPartPlayVoice() {
   if (GamesDifficultyAnalysis::GetRoundPlayCount() == 0) return TaskHelpTimerStart();
   Puzzle_RoboStationGeneral::GenerateItemPartPlayVoice();
+}
+
+void Level_05_General::ScalePart(Node& part, float scale) {
+  Tween::Stop(part, TweenKind::Scale);
+  Tween::ScaleTo(part, {.x = scale, .y = scale}).Time(kGrowSeconds).Ease(Ease::OutBack);
+}
+
+Vec3 Level_05_General::OnMoveObjectToPosition(Vec3 newPos, WatchTouchableObjects& obj) {
+  const Vec3 at = Puzzle_RoboStationGeneral::OnMoveObjectToPosition(newPos, obj);
+  Node& part = *obj.SelfObj;
+  const bool isFree = !script_ScrollController->IsScrollEnable && part.Get<objectSizeGetter>();
+  if (partsScale < 1 && isFree && carriedPart.get() != &part) {
+    carriedPart = part;
+    ScalePart(part, 1);
+  }
+  return at;
+}
+
+void Level_05_General::OnTouchUp() {
+  Puzzle_RoboStationGeneral::OnTouchUp();
+  Node* part = carriedPart.get();
+  carriedPart = nullptr;
+  // Still on the strip's slot, rather than in its place.
+  if (part && part->Parent() && part->Parent()->Get<UIScrollItem>()) ScalePart(*part, partsScale);
 }
 
 void Level_05_General::OnItemSetAudioTrue(Node& part) {

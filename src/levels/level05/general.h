@@ -35,6 +35,11 @@ class Level_05_General : public Puzzle_RoboStationGeneral {
   /// The robot of the round, while there is one.
   Level_05_Robot* Robot() const;
 
+  /// A part that rests smaller on the strip takes its size as it comes free of it.
+  Vec3 OnMoveObjectToPosition(Vec3 newPos, WatchTouchableObjects& obj) override;
+  /// A part let go of that goes back to the strip takes its size there again.
+  void OnTouchUp() override;
+
  protected:
   /// With a robot, only its assembly is over, and the drive begins; without, the round is.
   void OnRoundComplete() override;
@@ -55,11 +60,25 @@ class Level_05_General : public Puzzle_RoboStationGeneral {
   void SetObjectToPlayPosition() override;
 
  private:
+  /// The strip's ends: beside the hero, and near the view's right edge.
+  static float StripLeft();
+  static float StripRight();
+  /// The largest scale, at most 1, at which the round's parts rest side by side on the strip.
+  float PartsScaleOnStrip();
+  /// Fits the parts' touch boxes to their size on the strip, none below the least touch.
+  void ShrinkPartsForStrip(float scale);
+  /// Tweens a part to that scale.
+  static void ScalePart(Node& part, float scale);
   void OnRobotJumpComplete();
   void SetBreakingItems();
   void OnControllPanelRoundComplete();
   void OnBoyTabletOutComplete();
   void OnBreakingsControllerHideComplete();
+
+  /// Of this round's parts while they rest on the strip.
+  float partsScale = 1;
+  /// The part being carried at its own size.
+  Ref<Node> carriedPart;
 };
 
 }  // namespace orlo

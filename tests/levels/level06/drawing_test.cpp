@@ -164,14 +164,9 @@ TEST(Level06Drawing, AfterTheLastLineAFingerThatMovesOnOverAStarCountsNoMistake)
   Sky game;
   game.WaitForDrawing();
   // All lines but one by dragging, along each line alone.
-  const auto& lines = Sky::Lines();
-  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
-    const auto& ends = lines[i]->List_ConnectStars();
-    game.Drag(Sky::At(*ends[0]), Sky::At(*ends[1]), 0.3f);
-    game.Wait(0.1f);
-  }
+  game.DrawAllButTheLast();
   // The last one by taps, and the finger of the second tap goes on over the first star.
-  const auto& last = lines.back()->List_ConnectStars();
+  const auto& last = Sky::Lines().back()->List_ConnectStars();
   game.TapStar(*last[0]);
   const int mistakes = Sky::Mistakes();
   game.Down(Sky::At(*last[1]));
@@ -189,13 +184,8 @@ TEST(Level06Drawing, AFingerHeldFromOneRoundsLastDragIntoTheNextMovesOverItsStar
   Sky game;
   game.WaitForDrawing();
   const Ref<Level_06_ConstellationsController> first = Sky::Level().currentConstellations;
-  const auto& lines = Sky::Lines();
-  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
-    const auto& ends = lines[i]->List_ConnectStars();
-    game.Drag(Sky::At(*ends[0]), Sky::At(*ends[1]), 0.3f);
-    game.Wait(0.1f);
-  }
-  const auto& last = lines.back()->List_ConnectStars();
+  game.DrawAllButTheLast();
+  const auto& last = Sky::Lines().back()->List_ConnectStars();
   game.Down(Sky::At(*last[0]));
   for (float step = 0; step <= 1; step += 0.1f) {
     game.Move(glm::mix(Sky::At(*last[0]), Sky::At(*last[1]), step));

@@ -43,11 +43,18 @@ class Sky : public Driver {
   /// Drags along each undrawn line alone.
   void DrawAll() {
     for (const Ref<Level_06_Line>& line : Lines()) {
-      if (line->IsLineShowInProgress()) continue;
-      const auto& ends = line->List_ConnectStars();
-      Drag(At(*ends[0]), At(*ends[1]), 0.3f);
-      Wait(0.1f);
+      if (!line->IsLineShowInProgress()) DrawLine(*line);
     }
+  }
+  /// Drags along each line but the last, each alone.
+  void DrawAllButTheLast() {
+    const auto& lines = Lines();
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) DrawLine(*lines[i]);
+  }
+  void DrawLine(const Level_06_Line& line) {
+    const auto& ends = line.List_ConnectStars();
+    Drag(At(*ends[0]), At(*ends[1]), 0.3f);
+    Wait(0.1f);
   }
   static Vec2 At(const Level_06_Star& star) { return ToView(star.node().Position()); }
   void TapStar(const Level_06_Star& star) {

@@ -33,12 +33,7 @@ TEST_F(RealGarden, TheTiltedCanPoursIntoThePotFromJustAboveItsRim) {
       game.WaitUntil([] { return !Player::Touchables<Level_10_WateringPot>().empty(); }, 10));
   Level_10_WateringPot& can = *level->script_WaterController->script_WateringPot;
   Vec2 finger = *Player::PointOn(can.node());
-  const auto moveCanTo = [&](Vec2 to) {
-    const Vec2 by = to - Vec2(can.node().Position());
-    for (int step = 1; step <= 10; ++step) game.Move(finger + by * (step / 10.0f));
-    finger += by;
-    game.Tick();
-  };
+  const auto moveCanTo = [&](Vec2 to) { MoveCanTo(game, can.node(), finger, to); };
   game.Down(finger);
   game.Wait(0.6f);
   ASSERT_EQ(can.potRotateStatus, Level_10_WateringPot::POT_ROTATE_STATUS::down);

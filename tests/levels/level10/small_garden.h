@@ -15,6 +15,14 @@
 
 namespace orlo {
 
+/// Moves the held can so that its own position reaches `to`, in ten steps; `finger` follows.
+inline void MoveCanTo(Stage& game, const Node& can, Vec2& finger, Vec2 to) {
+  const Vec2 by = to - Vec2(can.Position());
+  for (int step = 1; step <= 10; ++step) game.Move(finger + by * (step / 10.0f));
+  finger += by;
+  game.Tick();
+}
+
 /// A small garden of two pots with two fruit a plant, with all five tasks, and an empty loading
 /// scene.
 class Garden : public testing::Test {

@@ -37,12 +37,7 @@ TEST_F(Garden, TheCanPoursOnlyOnceTiltedAndMovedOverAPot) {
   Level_10_WateringPotWatering& spout = *can.script_WateringPotWatering;
   const auto& pots = level->script_GardenController->list_PotController;
   Vec2 finger = *Player::PointOn(can.node());
-  const auto moveCanTo = [&](Vec2 to) {
-    const Vec2 by = to - Vec2(can.node().Position());
-    for (int step = 1; step <= 10; ++step) game.Move(finger + by * (step / 10.0f));
-    finger += by;
-    game.Tick();
-  };
+  const auto moveCanTo = [&](Vec2 to) { MoveCanTo(game, can.node(), finger, to); };
   game.Down(finger);
   moveCanTo(pots[0]->wateringRect.Center());
   EXPECT_FALSE(spout.isWatering) << "still tilting";
