@@ -15,8 +15,7 @@ using testing::IsEmpty;
 constexpr const char* kGrowingIn[] = {"Level_01"};
 
 /// Levels in which something to touch still lies under a corner button, for now.
-constexpr const char* kUnderCornersIn[] = {"Level_03", "Level_05", "Level_07", "Level_08",
-                                           "Level_10"};
+constexpr const char* kUnderCornersIn[] = {"Level_07", "Level_08", "Level_10"};
 
 class TouchSizes : public testing::TestWithParam<std::string> {};
 
