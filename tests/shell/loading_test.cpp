@@ -13,6 +13,10 @@
 namespace orlo {
 namespace {
 
+using testing::AllOf;
+using testing::Gt;
+using testing::Lt;
+
 /// The loading screen on its way from `previous` to `target`, in a game whose settings are these.
 class Loading : public ShellGame {
  protected:
@@ -89,7 +93,17 @@ TEST_F(Loading, SwitchingTheNarrationOnKeepsTheEpilogueAndWaitsForIt) {
   // The leaving is now due in half a second, as nothing was to be heard.
   Tap("Narration/Button");
   EXPECT_TRUE(ConfigMain::IsPlayStory());
-  EXPECT_FALSE(IsOn("Narration/Button")) << "once a visit";
+  EXPECT_FALSE(CanTap("Narration/Button")) << "once a visit";
+  // It shrinks away over a few frames rather than vanish in one, and is gone after.
+  const Node& button = (*game)["Narration/Button"];
+  std::vector<float> sizes;
+  for (int frame = 0; frame < 60 && button.IsActiveInHierarchy(); ++frame) {
+    sizes.push_back(button.LocalScale().x);
+    game->Tick();
+  }
+  EXPECT_GT(sizes.size(), 10u);
+  EXPECT_THAT(sizes, Contains(AllOf(Gt(0.2f), Lt(0.8f))));
+  EXPECT_FALSE(IsOn("Narration/Button"));
   EXPECT_EQ(Text("Story/Caption"), caption);
   EXPECT_EQ(Text("Story/Text"), story);
   game->Wait(1);

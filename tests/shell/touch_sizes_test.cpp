@@ -36,12 +36,33 @@ TEST_F(PopUpRoom, EveryPopUpsButtonsAreAtLeast96PixelsAcross) {
   }
 }
 
+/// Pairs of things to touch whose hit areas overlap, but for a part over the thing it is part of,
+/// such as a scroll bar's slider.
+std::vector<std::string> OverlappingSeparateHitAreas() {
+  const std::vector<HitAreaOnScreen> all = HitAreasOnScreen();
+  const auto isWithin = [](const std::string& path, const std::string& whole) {
+    return path.starts_with(whole + "/");
+  };
+  std::vector<std::string> pairs;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    for (std::size_t j = i + 1; j < all.size(); ++j) {
+      const std::string &one = all[i].path, &other = all[j].path;
+      if (isWithin(one, other) || isWithin(other, one)) continue;
+      if (AreasOverlap(all[i].pixels, all[j].pixels)) pairs.push_back(one + " over " + other);
+    }
+  }
+  return pairs;
+}
+
 class Shell : public ShellGame {
  protected:
   void Look(std::string_view where) {
     SCOPED_TRACE(where);
     EXPECT_THAT(HitAreasOnScreen(), Not(IsEmpty()));
     EXPECT_THAT(SettledSmallHitAreas(*game, kLeast), IsEmpty());
+    // The menu's touches reach all that they hit, so one tap on both would do two things.
+    EXPECT_THAT(OverlappingSeparateHitAreas(), IsEmpty());
+    EXPECT_THAT(HitAreasUnderCornerButtons(), IsEmpty());
   }
 };
 
@@ -50,8 +71,16 @@ TEST_F(Shell, EverythingToTouchIsAtLeast96PixelsAcrossOnTheSmallestScreen) {
   game->Wait(1);
   Look("the story at launch");
   ASSERT_TRUE(game->WaitUntil([] { return Scenes::ActiveName() == "MainMenu"; }, 60));
-  game->Wait(1);
-  Look("the main menu");
+  // As the hero waves hello and idles, then as he answers a touch.
+  for (int look = 0; look < 16; ++look) {
+    game->Wait(0.25f);
+    Look("the main menu");
+  }
+  Tap((*game)["/Hero"]);
+  for (int look = 0; look < 8; ++look) {
+    game->Wait(0.25f);
+    Look("the main menu, the hero touched");
+  }
 
   Tap(MenuButton(ButtonType::settings));
   game->Wait(1.5f);

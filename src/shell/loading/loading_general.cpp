@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/animation/tween.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -29,6 +30,8 @@ namespace {
 constexpr float kBreathSeconds = 0.5f;
 constexpr float kJapaneseLineSpacing = 12;
 constexpr char kLeaveCall[] = "OnChangeSceneStart";
+/// How long the narration button takes to shrink away once it has been used.
+constexpr float kNarrationHideSeconds = 0.3f;
 
 /// The scene that a target stands for.
 GAME_LIST SceneOf(GAME_LIST target) {
@@ -104,7 +107,13 @@ void Loading_General::SetNarrationCaption() {
 }
 
 void Loading_General::OnNarrationClick(ButtonsMain& button) {
-  button.node().SetActive(false);
+  // Once a visit: it hears no more touches at once, and shrinks away before it goes.
+  Node* shown = &button.node();
+  script_TouchableObjectController->RemoveWatchObject(*shown);
+  Tween::ScaleTo(*shown, {.x = 0, .y = 0})
+      .Time(kNarrationHideSeconds)
+      .Ease(Ease::InBack)
+      .OnComplete(this, [shown] { shown->SetActive(false); });
   AudioController::Instance().PlaySoundEffect(SOUND_TYPE::Button_Tap);
   ConfigMain::SetIsPlayStory(!ConfigMain::IsPlayStory());
   SetNarrationCaption();
