@@ -95,6 +95,52 @@ TEST(Render, WhatStandsStillIsKeptAndCopiedWithWhatMovesUnderAndOverItDrawnInOrd
   EXPECT_TRUE(IsAbout(Stage::ColorAt(stage.Shot(), {400, 200}), red));
 }
 
+TEST(Render, WhatMovesUnderTheClearPartOfAStillPictureLeavesItKeptAndWhatItHidesIsNotDrawn) {
+  Stage stage;
+  // A frame: clear inside, opaque green round a square hole; and one of its corners, drawn alone.
+  Image frame(64, 64);
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      const bool isHole = x >= 16 && x < 48 && y >= 16 && y < 48;
+      frame.Set(x, y, isHole ? Color{0, 0, 0, 0} : Color{0, 1, 0, 1});
+    }
+  }
+  stage.Load(R"([
+    {"position": [0, 0, 10], "scale": 2000, "SpriteRenderer": {"sprite": "White", "color": "#0000ff"}},
+    {"name": "Seen", "scale": 40, "SpriteRenderer": {"sprite": "White", "color": "#ff0000"}},
+    {"name": "Hidden", "scale": 40, "SpriteRenderer": {"sprite": "White", "color": "#ffff00"}},
+    {"name": "Frame", "position": [0, 0, -1], "scale": 6, "SpriteRenderer": {}}])");
+  stage.Get<SpriteRenderer>("Frame").sprite = Sprite::Whole(Texture::FromImage(std::move(frame)));
+  const float frameSide = stage.Get<SpriteRenderer>("Frame").sprite.quad.width * 6;
+  // The frame's border runs from a quarter of its side from its middle to half of it.
+  const float hole = frameSide / 4, border = frameSide * 3 / 8;
+  ASSERT_GT(hole, 80.0f);
+  Node& seen = stage["Seen"];
+  Node& hidden = stage["Hidden"];
+  const Color blue{0, 0, 1}, red{1, 0, 0}, green{0, 1, 0};
+  constexpr int kStill = 40;
+  for (int frameNumber = 0; frameNumber < kStill + 20; ++frameNumber) {
+    SCOPED_TRACE(frameNumber);
+    // Both squares move on every frame: one about the hole, one about the border.
+    const float sway = float(frameNumber % 5) * 4;
+    seen.SetPosition({sway - 20, 0, 0});
+    hidden.SetPosition({border, sway - 20, 0});
+    const std::int64_t callsBefore = Gpu::DrawCalls();
+    const Image shot = stage.Shot();
+    const Seen expected[] = {{{sway - 20, 0}, red},
+                             {{border, sway - 20}, green},
+                             {{-hole + 10, 0}, blue},
+                             {{-border, 0}, green},
+                             {{0, border * 2}, blue}};
+    ExpectColors(shot, expected);
+    // Kept: a copy of the background and the frame, and the red square; the yellow one is not
+    // drawn at all. Were the frame to move with what lies under it, it would take a call more.
+    if (frameNumber >= kStill) {
+      EXPECT_EQ(Gpu::DrawCalls() - callsBefore, 2);
+    }
+  }
+}
+
 TEST(Render, ACaptureSeesOnlyItsLayersAndCanBeShownAgainUpright) {
   Stage stage;
   stage.Load(R"([

@@ -157,4 +157,6 @@ Window::News Window::PumpEvents() {
 
 void Window::Present() { SDL_GL_SwapWindow(window); }
 
+void* Window::GlFunction(const char* name) { return SDL_GL_GetProcAddress(name); }
+
 }  // namespace orlo

@@ -33,6 +33,8 @@ class Window {
   static News PumpEvents();
   /// Shows what was drawn.
   static void Present();
+  /// A function of the GL context beyond OpenGL ES 2's, or null.
+  static void* GlFunction(const char* name);
 };
 
 }  // namespace orlo

@@ -19,7 +19,7 @@ constexpr float kLeastKeptArea = 64 * 64;
 /// this share of the view.
 constexpr float kLeastKeptCover = 0.9f;
 /// In pixels: what moves is tracked by the tiles of this side that it touches.
-constexpr float kTileSide = 32;
+constexpr float kTileSide = 8;
 
 constexpr std::uint64_t kDigestStart = 14695981039346656037ull;
 
@@ -34,41 +34,49 @@ std::uint64_t DigestOf(std::uint64_t digest, const T& value) {
   return Digest(digest, &value, sizeof(value));
 }
 
-/// Which tiles of the view the things that move cover.
+glm::ivec2 TilesAcross(glm::ivec2 pixels) {
+  return glm::max(glm::ivec2(1), glm::ivec2(glm::ceil(Vec2(pixels) / kTileSide)));
+}
+
+/// Visits the tiles of a grid that a rectangle of pixels touches.
+void ForEachTile(const Rect& bounds, glm::ivec2 tiles, const auto& visit) {
+  const auto clamped = [](float at, int count) {
+    return std::clamp(int(std::floor(at / kTileSide)), 0, count - 1);
+  };
+  const int left = clamped(bounds.x, tiles.x), right = clamped(bounds.x + bounds.width, tiles.x);
+  const int bottom = clamped(bounds.y, tiles.y), top = clamped(bounds.y + bounds.height, tiles.y);
+  for (int row = bottom; row <= top; ++row) {
+    for (int column = left; column <= right; ++column) visit(column, row);
+  }
+}
+
+/// A set of the view's tiles.
 class Tiles {
  public:
-  explicit Tiles(glm::ivec2 pixels)
-      : columns_(std::max(1, int(std::ceil(float(pixels.x) / kTileSide)))),
-        rows_(std::max(1, int(std::ceil(float(pixels.y) / kTileSide)))),
-        covered_(std::size_t(columns_) * rows_, false) {}
+  explicit Tiles(glm::ivec2 tiles) : marked_(std::size_t(tiles.x) * tiles.y, false) {}
 
-  bool Overlaps(const Rect& bounds) const {
-    bool overlaps = false;
-    ForEach(bounds, [&](std::size_t tile) { overlaps = overlaps || covered_[tile]; });
-    return overlaps;
+  bool AnyOf(const std::vector<std::uint32_t>& tiles) const {
+    return std::ranges::any_of(tiles, [&](std::uint32_t tile) { return marked_[tile]; });
   }
-  void Add(const Rect& bounds) {
-    ForEach(bounds, [&](std::size_t tile) { covered_[tile] = true; });
+  bool AllOf(const std::vector<std::uint32_t>& tiles) const {
+    return std::ranges::all_of(tiles, [&](std::uint32_t tile) { return marked_[tile]; });
   }
-  void Clear() { covered_.assign(covered_.size(), false); }
+  void Add(const std::vector<std::uint32_t>& tiles) {
+    for (const std::uint32_t tile : tiles) marked_[tile] = true;
+  }
+  void Clear() { marked_.assign(marked_.size(), false); }
 
  private:
-  void ForEach(const Rect& bounds, const auto& visit) const {
-    const auto clamped = [](float at, int count) {
-      return std::clamp(int(std::floor(at / kTileSide)), 0, count - 1);
-    };
-    const int left = clamped(bounds.x, columns_),
-              right = clamped(bounds.x + bounds.width, columns_);
-    const int bottom = clamped(bounds.y, rows_), top = clamped(bounds.y + bounds.height, rows_);
-    for (int row = bottom; row <= top; ++row) {
-      for (int column = left; column <= right; ++column)
-        visit(std::size_t(row) * columns_ + column);
-    }
-  }
-
-  int columns_, rows_;
-  std::vector<bool> covered_;
+  std::vector<bool> marked_;
 };
+
+float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+/// Keeps this frame's footprints for the next, but for those that were only guesses.
+void KeepSure(std::unordered_map<std::uint64_t, Footprint>& footprints, KeptDrawing& kept) {
+  std::erase_if(footprints, [](const auto& each) { return !each.second.isSure; });
+  kept.footprints = std::move(footprints);
+}
 
 }  // namespace
 
@@ -122,7 +130,7 @@ void Canvas::DrawTriangles(const TexturePtr& texture, std::span<const Vertex> ve
 
   steps_.push_back({Step::Kind::Draw, items_.size()});
   items_.push_back(
-      {drawn, vertices_.size(), indices_.size(), clip_, isMarkingMask_, digest, bounds});
+      {drawn, vertices_.size(), indices_.size(), clip_, isMarkingMask_, false, digest, bounds});
   vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
   indices_.insert(indices_.end(), indices.begin(), indices.end());
 }
@@ -137,6 +145,58 @@ void Canvas::DrawQuad(const TexturePtr& texture, const Mat4& toWorld, const Rect
   };
   const Vertex corners[] = {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
   DrawTriangles(texture, corners, kQuadIndices);
+  items_.back().isQuad = true;
+}
+
+Footprint Canvas::FootprintOf(const Item& item, glm::ivec2 tiles) const {
+  Footprint print;
+  const auto tileOf = [&](int column, int row) { return std::uint32_t(row * tiles.x + column); };
+  const Vertex* corners = vertices_.data() + item.firstVertex;
+  const Vec2 scale = pixels_.Size() / view_.Size();
+  const auto toPixels = [&](Vec2 position) { return (position - view_.Min()) * scale; };
+  const Vec2 origin = item.isQuad ? toPixels(corners[0].position) : Vec2();
+  const Vec2 across = item.isQuad ? toPixels(corners[1].position) - origin : Vec2();
+  const Vec2 up = item.isQuad ? toPixels(corners[3].position) - origin : Vec2();
+  const float area = Cross(across, up);
+  if (!item.isQuad || std::abs(area) < 1) {
+    ForEachTile(item.bounds, tiles,
+                [&](int column, int row) { print.covers.push_back(tileOf(column, row)); });
+    return print;
+  }
+  const Texture& texture = *item.texture;
+  print.isSure = texture.IsCoverKnown();
+  const Vec2 texels(texture.Width(), texture.Height());
+  const Vec2 uvOrigin = corners[0].uv * texels, uvAcross = corners[1].uv * texels - uvOrigin,
+             uvUp = corners[3].uv * texels - uvOrigin;
+  const bool isOpaque =
+      item.clip < 0 && std::ranges::all_of(corners, corners + 4,
+                                           [](const Vertex& each) { return each.color[3] == 255; });
+  ForEachTile(item.bounds, tiles, [&](int column, int row) {
+    // Where the tile's corners lie across and up the quad, from 0 to 1.
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const Vec2& corner : {Vec2(column, row), Vec2(column + 1, row), Vec2(column, row + 1),
+                               Vec2(column + 1, row + 1)}) {
+      const Vec2 offset = corner * kTileSide - origin;
+      const Vec2 share(Cross(offset, up) / area, Cross(across, offset) / area);
+      low = glm::min(low, share);
+      high = glm::max(high, share);
+    }
+    if (high.x < 0 || high.y < 0 || low.x > 1 || low.y > 1) return;
+    const Vec2 from = glm::clamp(low, 0.0f, 1.0f), to = glm::clamp(high, 0.0f, 1.0f);
+    Rect shown = Rect::Between(uvOrigin + uvAcross * from.x + uvUp * from.y,
+                               uvOrigin + uvAcross * from.x + uvUp * from.y);
+    for (const Vec2& share : {Vec2(to.x, from.y), Vec2(from.x, to.y), to}) {
+      shown = shown.Including(uvOrigin + uvAcross * share.x + uvUp * share.y);
+    }
+    // A texel more all round, which smooth sampling reaches.
+    const Texture::Cover cover =
+        texture.CoverOf(Rect::Between(shown.Min() - 1.0f, shown.Max() + 1.0f));
+    if (cover.isClear) return;
+    print.covers.push_back(tileOf(column, row));
+    const bool isInside = low.x >= 0 && low.y >= 0 && high.x <= 1 && high.y <= 1;
+    if (isOpaque && isInside && cover.isOpaque) print.hides.push_back(tileOf(column, row));
+  });
+  return print;
 }
 
 void Canvas::Issue(const std::vector<bool>& chosen, bool withMasks) {
@@ -202,10 +262,36 @@ void Canvas::PlayOver(Color background, KeptDrawing& kept) {
   }
   kept.ages = std::move(ages);
 
+  const glm::ivec2 size(glm::round(pixels_.Size()));
+  const glm::ivec2 tiles = TilesAcross(size);
+  std::unordered_map<std::uint64_t, Footprint> footprints;
+  std::vector<const Footprint*> prints(items_.size(), nullptr);
+  for (std::size_t each = 0; each < items_.size(); ++each) {
+    const Item& item = items_[each];
+    if (item.marksMask) continue;
+    auto known = footprints.find(item.digest);
+    if (known == footprints.end()) {
+      const auto before = kept.footprints.find(item.digest);
+      Footprint print =
+          before != kept.footprints.end() ? std::move(before->second) : FootprintOf(item, tiles);
+      known = footprints.emplace(item.digest, std::move(print)).first;
+    }
+    prints[each] = &known->second;
+  }
+
+  // What is drawn later, opaque all over a tile, hides what lies in it: a thing that lies only in
+  // such tiles, or that leaves no mark at all, is not drawn.
+  std::vector<bool> isHidden(items_.size(), false);
+  Tiles hidden(tiles);
+  for (std::size_t each = items_.size(); each-- > 0;) {
+    if (!prints[each]) continue;
+    isHidden[each] = hidden.AllOf(prints[each]->covers);
+    hidden.Add(prints[each]->hides);
+  }
+
   // What is kept is drawn before all that moves, so it must lie under nothing that moves: what
   // a thing that moves covers, drawn after it, moves too. What is clipped always moves.
-  const glm::ivec2 size(glm::round(pixels_.Size()));
-  Tiles moving(size);
+  Tiles moving(tiles);
   std::vector<bool> isKept(items_.size(), false);
   bool isValid = kept.picture && kept.picture->Width() == size.x &&
                  kept.picture->Height() == size.y && kept.background == background &&
@@ -214,13 +300,13 @@ void Canvas::PlayOver(Color background, KeptDrawing& kept) {
     std::size_t next = 0;
     for (std::size_t each = 0; each < items_.size(); ++each) {
       const Item& item = items_[each];
-      if (item.marksMask) continue;
+      if (!prints[each] || isHidden[each]) continue;
       if (item.clip < 0 && next < kept.shown.size() && item.digest == kept.shown[next] &&
-          !moving.Overlaps(item.bounds)) {
+          !moving.AnyOf(prints[each]->covers)) {
         isKept[each] = true;
         ++next;
       } else {
-        moving.Add(item.bounds);
+        moving.Add(prints[each]->covers);
       }
     }
     isValid = next == kept.shown.size();
@@ -232,20 +318,21 @@ void Canvas::PlayOver(Color background, KeptDrawing& kept) {
     float cover = 0;
     for (std::size_t each = 0; each < items_.size(); ++each) {
       const Item& item = items_[each];
-      if (item.marksMask) continue;
+      if (!prints[each] || isHidden[each]) continue;
       if (item.clip < 0 && kept.ages[item.digest] >= kSteadyFrames &&
           item.bounds.width * item.bounds.height >= kLeastKeptArea &&
-          !moving.Overlaps(item.bounds)) {
+          !moving.AnyOf(prints[each]->covers)) {
         isKept[each] = true;
         shown.push_back(item.digest);
         cover += item.bounds.width * item.bounds.height;
       } else {
-        moving.Add(item.bounds);
+        moving.Add(prints[each]->covers);
       }
     }
     if (cover < kLeastKeptCover * float(size.x * size.y)) {
       kept.picture.reset();
       kept.shown.clear();
+      KeepSure(footprints, kept);
       Gpu::SetView(view_, pixels_);
       Gpu::Clear(background);
       return Play();
@@ -261,19 +348,24 @@ void Canvas::PlayOver(Color background, KeptDrawing& kept) {
     kept.shown = std::move(shown);
     kept.background = background;
   }
+  KeepSure(footprints, kept);
 
   Gpu::SetView(view_, pixels_);
-  Gpu::SetBlending(false);
-  kept.picture->Bind();
-  const std::array<std::uint8_t, 4> white{255, 255, 255, 255};
-  const Vertex corners[] = {{view_.Min(), {0, 0}, white},
-                            {{view_.Max().x, view_.Min().y}, {1, 0}, white},
-                            {view_.Max(), {1, 1}, white},
-                            {{view_.Min().x, view_.Max().y}, {0, 1}, white}};
-  Gpu::DrawTriangles(corners, kQuadIndices);
-  Gpu::SetBlending(true);
+  if (!kept.picture->CopyTo(pixels_)) {
+    Gpu::SetBlending(false);
+    kept.picture->Bind();
+    const std::array<std::uint8_t, 4> white{255, 255, 255, 255};
+    const Vertex corners[] = {{view_.Min(), {0, 0}, white},
+                              {{view_.Max().x, view_.Min().y}, {1, 0}, white},
+                              {view_.Max(), {1, 1}, white},
+                              {{view_.Min().x, view_.Max().y}, {0, 1}, white}};
+    Gpu::DrawTriangles(corners, kQuadIndices);
+    Gpu::SetBlending(true);
+  }
   std::vector<bool> moves(items_.size());
-  for (std::size_t each = 0; each < items_.size(); ++each) moves[each] = !isKept[each];
+  for (std::size_t each = 0; each < items_.size(); ++each) {
+    moves[each] = !isKept[each] && !isHidden[each];
+  }
   Issue(moves, true);
   Forget();
 }

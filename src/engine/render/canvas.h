@@ -12,6 +12,14 @@
 
 namespace orlo {
 
+/// Where one thing drawn shows, in tiles of the view: where it may leave a mark, and where it
+/// leaves nothing of what lies beneath.
+struct Footprint {
+  std::vector<std::uint32_t> covers, hides;
+  /// False while its texture's picture is not yet known, and the footprint only a guess.
+  bool isSure = true;
+};
+
 /// What a view keeps from one frame to the next, so that what stands still is drawn once and then
 /// only copied: a picture of it, and how long each thing drawn has looked the same.
 struct KeptDrawing {
@@ -22,6 +30,8 @@ struct KeptDrawing {
   std::vector<std::uint64_t> shown;
   /// Frames in a row that each thing has been drawn the same, by its digest.
   std::unordered_map<std::uint64_t, int> ages;
+  /// Of what was drawn the frame before, by its digest.
+  std::unordered_map<std::uint64_t, Footprint> footprints;
 };
 
 /// What renderers draw on. It joins neighbours that share a texture into one draw call, whatever
@@ -67,6 +77,8 @@ class Canvas {
     std::size_t firstVertex, firstIndex;
     int clip;
     bool marksMask;
+    /// Drawn as one textured quad, its corners in order round it.
+    bool isQuad;
     std::uint64_t digest;
     /// In pixels of the view.
     Rect bounds;
@@ -84,6 +96,7 @@ class Canvas {
   void Issue(const std::vector<bool>& chosen, bool withMasks);
   /// Draws everything in order, and forgets it.
   void Play();
+  Footprint FootprintOf(const Item& item, glm::ivec2 tiles) const;
   void Forget();
 
   Rect view_, pixels_;

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdio>
 
 #include <GLES2/gl2.h>
+#include <GLES3/gl3.h>
 
 #include "engine/platform/window.h"
 
@@ -226,6 +228,27 @@ void KeptPicture::BeginDrawing() {
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &outerFramebuffer_);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
+}
+
+bool KeptPicture::CopyTo(const Rect& pixels) const {
+  using Blit = void (*)(GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLbitfield, GLenum);
+  // Framebuffers are copied from OpenGL ES 3 on.
+  static const Blit blit = [] {
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    int major = 0;
+    if (!version || std::sscanf(version, "OpenGL ES %d", &major) != 1 || major < 3) return Blit{};
+    return reinterpret_cast<Blit>(Window::GlFunction("glBlitFramebuffer"));
+  }();
+  if (!blit || pixels.width != float(width_) || pixels.height != float(height_)) return false;
+  GLint outer = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &outer);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(outer));
+  const int x = int(pixels.x), y = int(pixels.y);
+  blit(0, 0, width_, height_, x, y, x + width_, y + height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  ++drawCalls;  // A copy is a call of the frame's as much as a draw.
+  glBindFramebuffer(GL_FRAMEBUFFER, GLuint(outer));
+  return true;
 }
 
 void KeptPicture::EndDrawing() { glBindFramebuffer(GL_FRAMEBUFFER, outerFramebuffer_); }

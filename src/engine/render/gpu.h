@@ -74,6 +74,9 @@ class KeptPicture {
   /// Until `EndDrawing`, drawing goes into it.
   void BeginDrawing();
   void EndDrawing();
+  /// Copies it as it is, without drawing, to where `pixels` lie in the present target, if the GPU
+  /// can; false if it cannot.
+  bool CopyTo(const Rect& pixels) const;
 
  private:
   int width_, height_;

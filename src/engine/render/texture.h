@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/base/math.h"
 #include "engine/render/image.h"
 
 namespace orlo {
@@ -39,6 +41,14 @@ class Texture {
   /// Tells this texture's present picture from every other, for as long as the run lasts.
   std::uint64_t Serial() const { return serial_; }
 
+  /// What the picture holds in a rectangle of texels, as far as is known: once it is on the GPU,
+  /// in cells of a few texels; before, nothing is taken to be clear or opaque.
+  struct Cover {
+    bool isClear, isOpaque;
+  };
+  Cover CoverOf(const Rect& texels) const;
+  bool IsCoverKnown() const { return !cells_.empty(); }
+
   std::string name;
   Filter filter = Filter::Smooth;
   /// Stands in for an atlas until that is swapped in; a player should never see it.
@@ -48,12 +58,18 @@ class Texture {
   Texture(std::string name, int width, int height);
 
   void Upload();
+  /// Sorts the cells of premultiplied pixels into clear, opaque and mixed ones.
+  void MapCover(const std::uint8_t* pixels);
 
   int width_, height_;
   std::string encoded_;  // The file or the pixels, until they are uploaded.
   Image image_;
   std::uint64_t serial_;
   unsigned id_ = 0;
+  /// A cell's state, row by row from the bottom: bit 0 if a texel is not clear, bit 1 if one is
+  /// not opaque. Empty while unknown.
+  std::vector<std::uint8_t> cells_;
+  int cellColumns_ = 0, cellRows_ = 0;
 };
 
 }  // namespace orlo

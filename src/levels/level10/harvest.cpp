@@ -40,6 +40,9 @@ constexpr float kRowY = -150;
 constexpr float kRowZ = -70;
 constexpr float kRowSeconds = 1;
 constexpr float kDarkDepth = -8;
+/// The pop-ups' shade, moved behind the final row of baskets and the celebration, which come up
+/// over the darkened garden. Until then it stays before the corner buttons, as in every level.
+constexpr float kShadeZ = -50;
 
 AudioController& Sound() { return AudioController::Instance(); }
 Level_10_General& Level() { return *Level_10_General::Instance(); }
@@ -271,7 +274,10 @@ void Collect::ShowBuckets() {
   if (level.BtnTutor()) {
     GamesMainTouchableController::SceneTouches().RemoveWatchObject(level.BtnTutor()->node());
   }
-  if (PopUp_FadeController::instance) PopUp_FadeController::instance->FadeIn(kDarkDepth);
+  if (const Ref<PopUp_FadeController>& shade = PopUp_FadeController::instance) {
+    shade->_fadeSR->node().SetZ(kShadeZ);
+    shade->FadeIn(kDarkDepth);
+  }
   std::vector<Bucket*> full;
   float widths = 0;
   for (const Ref<Bucket>& bucket : list_Bucket) {

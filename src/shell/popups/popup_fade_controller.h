@@ -20,13 +20,14 @@ class PopUp_FadeController : public Component {
   /// What `FadeIn` was last given. The plane keeps its own z.
   float depth = 0;
 
+  /// Each fades from the alpha shown, and takes over from a fade still under way.
   void FadeIn(float behindDepth);
   void FadeOut();
 
   void OnCreate() override;
 
  private:
-  void Fade(float from, float to);
+  void Fade(float to);
   void OnFadeUpdate(float value);
 };
 

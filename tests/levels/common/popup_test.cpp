@@ -1,3 +1,4 @@
+#include "shell/popups/popup_fade_controller.h"
 #include "shell/popups/popup_main_container.h"
 #include "small_level.h"
 
@@ -61,6 +62,36 @@ TEST_F(PopUp, HidesOnceWheneverAndHoweverOftenItIsAsked) {
     game.Wait(1);
     ExpectGameRuns();
     EXPECT_EQ(hides, moment > 0);
+  }
+}
+
+TEST_F(PopUp, TheShadeFadesFromWhereItIsAndNeverFlashes) {
+  const SpriteRenderer& shade = game.Get<SpriteRenderer>("PopUps/Shade");
+  // Each tick's change is at most a tick's share of the whole fade.
+  const float most = PopUp_FadeController::instance->maxFadeInValue / 255.0f / 30 + 1e-3f;
+  const auto expectSmooth = [&](float seconds) {
+    for (float t = 0; t < seconds; t += 1 / 60.0f) {
+      const float before = shade.color.a;
+      game.Tick();
+      ASSERT_LE(std::abs(shade.color.a - before), most) << t << " s";
+    }
+  };
+  {
+    SCOPED_TRACE("over a scene that is already darkened, as level 10 does behind its baskets");
+    PopUp_FadeController::instance->FadeIn(-8);
+    game.Wait(1);
+    popUp->Show();
+    expectSmooth(1);
+    popUp->Hide();
+    game.Wait(1);
+  }
+  {
+    SCOPED_TRACE("closed halfway through its darkening");
+    popUp->Show();
+    game.Wait(0.25f);
+    popUp->Hide();
+    expectSmooth(1);
+    EXPECT_EQ(shade.color.a, 0);
   }
 }
 

@@ -8,9 +8,23 @@
 namespace orlo {
 namespace {
 
-TEST(Level06Drawing, ATapOnJoinedStarsDrawsTheirLineAndAnUnjoinedPairIsAMistake) {
+/// Level 6 in its first round, once the shown lines have gone and its stars wait to be drawn.
+class Level06Drawing : public testing::Test {
+ protected:
+  void SetUp() override { game.WaitForDrawing(); }
+
+  /// A star other than `star` that no line joins to it.
+  static Level_06_Star* StrangerTo(const Level_06_Star& star) {
+    for (const Ref<Level_06_Star>& other : Sky::Stars()) {
+      if (other.get() != &star && !Sky::LineOf(star, *other)) return other.get();
+    }
+    return nullptr;
+  }
+
   Sky game;
-  game.WaitForDrawing();
+};
+
+TEST_F(Level06Drawing, ATapOnJoinedStarsDrawsTheirLineAndAnUnjoinedPairIsAMistake) {
   const auto [a, b, c] = Sky::Path();
   Level_06_Line& ab = *Sky::LineOf(*a, *b);
   game.TakeEvents();
@@ -36,10 +50,7 @@ TEST(Level06Drawing, ATapOnJoinedStarsDrawsTheirLineAndAnUnjoinedPairIsAMistake)
   EXPECT_EQ(Sky::Mistakes(), 0);
 
   // B is where the next line starts: a tap on a star that is not joined to it is wrong.
-  Level_06_Star* stranger = nullptr;
-  for (const Ref<Level_06_Star>& star : Sky::Stars()) {
-    if (star.get() != b && !Sky::LineOf(*b, *star)) stranger = star.get();
-  }
+  Level_06_Star* stranger = StrangerTo(*b);
   ASSERT_TRUE(stranger);
   game.TapStar(*stranger);
   EXPECT_EQ(Sky::Mistakes(), 1);
@@ -61,9 +72,7 @@ TEST(Level06Drawing, ATapOnJoinedStarsDrawsTheirLineAndAnUnjoinedPairIsAMistake)
   EXPECT_TRUE(b->IsStarSelected());
 }
 
-TEST(Level06Drawing, ADragDrawsEachJoinedStarItReachesAtOnceAndCountsAnUnjoinedOneOnce) {
-  Sky game;
-  game.WaitForDrawing();
+TEST_F(Level06Drawing, ADragDrawsEachJoinedStarItReachesAtOnceAndCountsAnUnjoinedOneOnce) {
   const auto [a, b, c] = Sky::Path();
   game.Down(Sky::At(*a));
   game.Wait(0.1f);
@@ -84,10 +93,7 @@ TEST(Level06Drawing, ADragDrawsEachJoinedStarItReachesAtOnceAndCountsAnUnjoinedO
   EXPECT_TRUE(b->IsStarSelected());
 
   // Over a star that is not joined to B, and on past it: one mistake.
-  Level_06_Star* stranger = nullptr;
-  for (const Ref<Level_06_Star>& star : Sky::Stars()) {
-    if (star.get() != b && !Sky::LineOf(*b, *star)) stranger = star.get();
-  }
+  Level_06_Star* stranger = StrangerTo(*b);
   ASSERT_TRUE(stranger);
   for (const Vec2& offset : {Vec2(0), Vec2(3, 0), Vec2(0, 4), Vec2(-2, 2)}) {
     game.Move(Sky::At(*stranger) + offset);
@@ -104,9 +110,7 @@ TEST(Level06Drawing, ADragDrawsEachJoinedStarItReachesAtOnceAndCountsAnUnjoinedO
   EXPECT_EQ(Sky::Drawn(), 2);
 }
 
-TEST(Level06Drawing, TheThirdWrongPairInARowMakesTheUndrawnLinesPulseUntilARightOne) {
-  Sky game;
-  game.WaitForDrawing();
+TEST_F(Level06Drawing, TheThirdWrongPairInARowMakesTheUndrawnLinesPulseUntilARightOne) {
   const auto [stranger, other] = Sky::UnjoinedPair();
   game.TapStar(*stranger);
   for (int wrong = 1; wrong <= 4; ++wrong) {
@@ -136,9 +140,7 @@ TEST(Level06Drawing, TheThirdWrongPairInARowMakesTheUndrawnLinesPulseUntilARight
   EXPECT_EQ(drawn.LineVector().Color8(), (Rgba8{255, 255, 255, 255})) << "white, as drawn";
 }
 
-TEST(Level06Drawing, TenSecondsWithoutALineMakeTheLinesPulseAndADraggedLineRearmsTheWait) {
-  Sky game;
-  game.WaitForDrawing();
+TEST_F(Level06Drawing, TenSecondsWithoutALineMakeTheLinesPulseAndADraggedLineRearmsTheWait) {
   game.Wait(9.8f);
   EXPECT_EQ(Sky::Pulsing(), 0);
   game.Wait(0.4f);
@@ -160,9 +162,7 @@ TEST(Level06Drawing, TenSecondsWithoutALineMakeTheLinesPulseAndADraggedLineRearm
   EXPECT_FALSE(Sky::Level().IsCallPending("OnTaskHelpRepeate"));
 }
 
-TEST(Level06Drawing, AfterTheLastLineAFingerThatMovesOnOverAStarCountsNoMistake) {
-  Sky game;
-  game.WaitForDrawing();
+TEST_F(Level06Drawing, AfterTheLastLineAFingerThatMovesOnOverAStarCountsNoMistake) {
   // All lines but one by dragging, along each line alone.
   game.DrawAllButTheLast();
   // The last one by taps, and the finger of the second tap goes on over the first star.
@@ -180,9 +180,7 @@ TEST(Level06Drawing, AfterTheLastLineAFingerThatMovesOnOverAStarCountsNoMistake)
   EXPECT_EQ(Sky::Mistakes(), mistakes);
 }
 
-TEST(Level06Drawing, AFingerHeldFromOneRoundsLastDragIntoTheNextMovesOverItsStarsHarmlessly) {
-  Sky game;
-  game.WaitForDrawing();
+TEST_F(Level06Drawing, AFingerHeldFromOneRoundsLastDragIntoTheNextMovesOverItsStarsHarmlessly) {
   const Ref<Level_06_ConstellationsController> first = Sky::Level().currentConstellations;
   game.DrawAllButTheLast();
   const auto& last = Sky::Lines().back()->List_ConnectStars();
@@ -199,7 +197,7 @@ TEST(Level06Drawing, AFingerHeldFromOneRoundsLastDragIntoTheNextMovesOverItsStar
   EXPECT_EQ(Sky::Drawn(), 0);
 }
 
-TEST(Level06Drawing, TheLinesStayForTheLongerOfTheTaskVoiceAndTwoAndAHalfSeconds) {
+TEST(Level06Showing, TheLinesStayForTheLongerOfTheTaskVoiceAndTwoAndAHalfSeconds) {
   for (const bool isVoiceOn : {true, false}) {
     SCOPED_TRACE(isVoiceOn);
     TemporaryFolder data;
@@ -223,9 +221,7 @@ TEST(Level06Drawing, TheLinesStayForTheLongerOfTheTaskVoiceAndTwoAndAHalfSeconds
   }
 }
 
-TEST(Level06Drawing, LaterRoundsSpeakTheFirstTaskAfterTheirStarsAndNoneBetween) {
-  Sky game;
-  game.WaitForDrawing();
+TEST_F(Level06Drawing, LaterRoundsSpeakTheFirstTaskAfterTheirStarsAndNoneBetween) {
   const Ref<Level_06_ConstellationsController> first = Sky::Level().currentConstellations;
   game.DrawAll();
   ASSERT_TRUE(game.WaitUntil([&] { return !first; }, 40)) << "the figure has played";
