@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cstdint>
 
 #include <gmock/gmock.h>
@@ -8,11 +7,6 @@
 
 namespace orlo {
 namespace {
-
-/// Where a piece that a drop sends flying may cross a corner on its way back into the field: a
-/// piece of level 3's garbage that no slot takes is thrown with the finger's speed, and the borders
-/// turn it only once it has passed them.
-constexpr const char* kThrownPastCornersIn[] = {"Level_03"};
 
 class CornerButtons : public testing::TestWithParam<std::string> {};
 
@@ -27,9 +21,7 @@ TEST_P(CornerButtons, NothingToTouchPassesUnderOne) {
       Driver game(GetParam(), {.size = size, .seed = seed});
       const PlayedHitAreas played = PlayLookingAtHitAreas(game, 96.0f * size.y / 768, 600, 2);
       EXPECT_TRUE(played.isWon);
-      if (std::ranges::count(kThrownPastCornersIn, GetParam()) == 0) {
-        EXPECT_THAT(played.underCornerButtons, testing::IsEmpty());
-      }
+      EXPECT_THAT(played.underCornerButtons, testing::IsEmpty());
     }
   }
 }
