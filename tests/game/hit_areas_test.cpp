@@ -88,7 +88,9 @@ constexpr const char* kCorner = R"([
   {"name": "Tucked", "position": [-380, 250], "BoxCollider": {"size": [120, 100]}},
   {"name": "Beside", "position": [-300, 306], "BoxCollider": {"size": [100, 100]}},
   {"name": "Below", "position": [-435, 150], "BoxCollider": {"size": [100, 100]}},
-  {"name": "Far", "position": [-640, 300], "BoxCollider": {"size": [100, 100]}}
+  {"name": "Far", "position": [-640, 300], "BoxCollider": {"size": [100, 100]}},
+  // The corner of the square around it lies under the button, and the ball itself does not.
+  {"name": "Round", "position": [-330, 200], "CircleCollider": {"radius": 60}}
 ])";
 
 TEST(HitAreasUnderCornerButtons, AreThoseThatTheButtonsHitAreaOverlapsAtThisScreenSize) {
@@ -105,7 +107,9 @@ TEST(HitAreasUnderCornerButtons, AreThoseThatTheButtonsHitAreaOverlapsAtThisScre
     game.Load(kCorner);
     auto& touch = game.Get<TouchableObjectController>("Touch");
     touch.AddWatchObject(game.Get<PopUp_Buttons>("ButtonBack"));
-    for (const char* name : {"Tucked", "Beside", "Below", "Far"}) touch.AddWatchObject(game[name]);
+    for (const char* name : {"Tucked", "Beside", "Below", "Far", "Round"}) {
+      touch.AddWatchObject(game[name]);
+    }
     game.Tick();
     std::vector<std::string> found;
     for (const HitAreaOnScreen& each : HitAreasUnderCornerButtons()) found.push_back(each.path);

@@ -93,15 +93,39 @@ std::optional<HitAreaOnScreen> HitAreaOnScreenOf(std::string_view path) {
 std::vector<HitAreaOnScreen> HitAreasUnderCornerButtons() {
   const Ref<Camera> camera = Camera::Main();
   if (!camera) return {};
+  const WatchList touchables = Player::Touchables();
   std::vector<HitAreaOnScreen> corners;
-  for (const WatchRecord& record : Player::Touchables()) {
-    if (IsCornerButton(*record->SelfObj))
-      AddIfSeen(corners, *record->SelfObj, OnScreen(*camera, *record->HitArea()));
+  std::vector<Rect> cornerAreas;
+  for (const WatchRecord& record : touchables) {
+    if (!IsCornerButton(*record->SelfObj)) continue;
+    const std::size_t seen = corners.size();
+    AddIfSeen(corners, *record->SelfObj, OnScreen(*camera, *record->HitArea()));
+    if (corners.size() > seen) cornerAreas.push_back(*record->HitArea());
   }
+  // A turned or rounded thing does not fill the rectangle around it: it lies under a button only
+  // where a touch on the button would have hit it too.
+  const auto reaches = [&](const std::string& path, const Rect& corner) {
+    const auto record = std::ranges::find_if(
+        touchables, [&](const WatchRecord& each) { return each->SelfObj->Path() == path; });
+    if (record == touchables.end()) return true;
+    const Rect area = *(*record)->HitArea();
+    const Vec2 low = glm::max(area.Min(), corner.Min());
+    const Vec2 high = glm::min(area.Max(), corner.Max());
+    constexpr int kProbes = 24;
+    for (int row = 0; row < kProbes; ++row) {
+      for (int column = 0; column < kProbes; ++column) {
+        const Vec2 share = (Vec2(column, row) + 0.5f) / float(kProbes);
+        if ((*record)->Contains(low + (high - low) * share)) return true;
+      }
+    }
+    return false;
+  };
   std::vector<HitAreaOnScreen> under = HitAreasOnScreen();
   std::erase_if(under, [&](const HitAreaOnScreen& each) {
     const auto covers = [&](const HitAreaOnScreen& corner) {
-      return corner.path != each.path && AreasOverlap(corner.pixels, each.pixels);
+      if (corner.path == each.path || !AreasOverlap(corner.pixels, each.pixels)) return false;
+      const auto found = std::ranges::find(corners, corner.path, &HitAreaOnScreen::path);
+      return reaches(each.path, cornerAreas[found - corners.begin()]);
     };
     return std::ranges::find(corners, each.path, &HitAreaOnScreen::path) != corners.end() ||
            std::ranges::none_of(corners, covers);

@@ -45,7 +45,9 @@ std::vector<std::string> OverlappingHitAreas();
 /// Of `HitAreasOnScreen`, the one of the node at that path, if it is there.
 std::optional<HitAreaOnScreen> HitAreaOnScreenOf(std::string_view path);
 
-/// Those that a corner button's hit area overlaps: the corner buttons themselves are left out.
+/// Those that a corner button's hit area overlaps where a touch would hit them too, so that a
+/// turned thing is judged by its shape and not by the rectangle around it: the corner buttons
+/// themselves are left out.
 ///
 ///     EXPECT_THAT(HitAreasUnderCornerButtons(), IsEmpty());
 std::vector<HitAreaOnScreen> HitAreasUnderCornerButtons();
