@@ -14,22 +14,17 @@ using testing::IsEmpty;
 /// moment on its way: those levels are held to what is still small a second later.
 constexpr const char* kGrowingIn[] = {"Level_01"};
 
-/// Levels in which something to touch still lies under a corner button, for now.
-constexpr const char* kUnderCornersIn[] = {"Level_07", "Level_08", "Level_10"};
-
 class TouchSizes : public testing::TestWithParam<std::string> {};
 
 // Each level of the build, played to a win on the smallest screen and looked at every two seconds:
-// nothing to touch is too small, nor lies under a corner button.
+// nothing to touch is too small (what passes under a corner button is looked at in
+// corner_buttons_test.cpp).
 TEST_P(TouchSizes, EverythingToTouchIsAtLeast96PixelsAcrossOnTheSmallestScreen) {
   Driver game(GetParam(), {.size = {1024, 768}});
   const PlayedHitAreas played = PlayLookingAtHitAreas(game, 96, 600, 2);
   EXPECT_TRUE(played.isWon);
   EXPECT_GT(played.looks, 10);
   EXPECT_THAT(played.small, IsEmpty());
-  if (std::ranges::count(kUnderCornersIn, GetParam()) == 0) {
-    EXPECT_THAT(played.underCornerButtons, IsEmpty());
-  }
   if (std::ranges::count(kGrowingIn, GetParam()) == 0) {
     EXPECT_THAT(played.smallAtOnce, IsEmpty());
   }
