@@ -140,6 +140,18 @@ void Canvas::DrawTriangles(const TexturePtr& texture, std::span<const Vertex> ve
   indices_.insert(indices_.end(), indices.begin(), indices.end());
 }
 
+bool Canvas::IsUpright(const Item& item) const {
+  if (!item.isQuad) return false;
+  const Vertex* corners = vertices_.data() + item.firstVertex;
+  const auto same = [](float a, float b) { return std::abs(a - b) < 1e-4f * (1 + std::abs(a)); };
+  return same(corners[0].position.y, corners[1].position.y) &&
+         same(corners[0].position.x, corners[3].position.x) &&
+         !same(corners[0].position.x, corners[1].position.x) &&
+         !same(corners[0].position.y, corners[3].position.y) &&
+         std::ranges::all_of(corners, corners + 4,
+                             [&](const Vertex& each) { return each.color == corners[0].color; });
+}
+
 void Canvas::DrawQuad(const TexturePtr& texture, const Mat4& toWorld, const Rect& quad,
                       const Rect& uv, Color color, Blend blend) {
   if (ToByte(color.a) == 0 || !view_.Overlaps(quad.Transformed(toWorld))) return;
@@ -331,16 +343,18 @@ bool Canvas::RedrawChanges(const std::vector<bool>& moves,
     }
     flush();
   };
-  // What lies wholly in the changed tiles is drawn as it is; what reaches beyond them only
-  // inside them, through a mark in the stencil.
-  std::vector<bool> isInside(items_.size(), false), reachesOut(items_.size(), false);
+  // What lies wholly in the changed tiles is drawn as it is; an upright quad that reaches beyond
+  // them is cut to them, and anything else that does is drawn through a mark in the stencil.
+  enum class Way { None, Whole, Cut, Clipped };
+  std::vector<Way> ways(items_.size(), Way::None);
   for (std::size_t each = 0; each < items_.size(); ++each) {
     if (!moves[each] || !changed.AnyOf(prints[each]->covers)) continue;
-    (changed.AllOf(prints[each]->covers) ? isInside : reachesOut)[each] = true;
+    ways[each] = changed.AllOf(prints[each]->covers) ? Way::Whole
+                 : IsUpright(items_[each])           ? Way::Cut
+                                                     : Way::Clipped;
   }
   Gpu::SetView(view_, pixels_);
-  const bool isClipping = std::ranges::find(reachesOut, true) != reachesOut.end();
-  if (isClipping) {
+  if (std::ranges::count(ways, Way::Clipped) > 0) {
     Gpu::BeginMask(0, 0);
     Texture::White()->Bind();
     drawRuns();
@@ -350,22 +364,64 @@ bool Canvas::RedrawChanges(const std::vector<bool>& moves,
   kept.picture->Bind();
   drawRuns();
   Gpu::SetBlending(true);
-  // In order, in stretches of the one kind or the other.
-  for (std::size_t from = 0; from < items_.size();) {
-    if (!isInside[from] && !reachesOut[from]) {
-      ++from;
+
+  std::vector<Vertex> vertices;
+  std::vector<std::uint16_t> indices;
+  TexturePtr texture;
+  bool isClipping = false;
+  const auto flush = [&] {
+    if (!indices.empty()) {
+      texture->Bind();
+      Gpu::DrawTriangles(vertices, indices);
+    }
+    vertices.clear();
+    indices.clear();
+  };
+  for (std::size_t each = 0; each < items_.size(); ++each) {
+    if (ways[each] == Way::None) continue;
+    const Item& item = items_[each];
+    const bool clips = ways[each] == Way::Clipped;
+    const bool isLast = each + 1 == items_.size();
+    const std::size_t endVertex = isLast ? vertices_.size() : items_[each + 1].firstVertex;
+    const std::size_t endIndex = isLast ? indices_.size() : items_[each + 1].firstIndex;
+    if (clips != isClipping || item.texture != texture ||
+        vertices.size() + endVertex - item.firstVertex > kMostVertices) {
+      flush();
+      if (clips != isClipping) Gpu::ClipTo(clips ? 0 : -1);
+      isClipping = clips;
+      texture = item.texture;
+    }
+    if (ways[each] != Way::Cut) {
+      const auto base = static_cast<std::uint16_t>(vertices.size());
+      for (std::size_t index = item.firstIndex; index < endIndex; ++index) {
+        indices.push_back(static_cast<std::uint16_t>(base + indices_[index]));
+      }
+      vertices.insert(vertices.end(), vertices_.begin() + std::ptrdiff_t(item.firstVertex),
+                      vertices_.begin() + std::ptrdiff_t(endVertex));
       continue;
     }
-    const bool clips = reachesOut[from];
-    std::vector<bool> stretch(items_.size(), false);
-    std::size_t to = from;
-    for (; to < items_.size() && !(clips ? isInside[to] : reachesOut[to]); ++to) {
-      stretch[to] = clips ? reachesOut[to] : isInside[to];
+    // The quad's texture runs along x from its corner 0 to 1, and along y from 0 to 3.
+    const Vertex* corners = vertices_.data() + item.firstVertex;
+    const Vec2 from = corners[0].position;
+    const Vec2 span(corners[1].position.x - from.x, corners[3].position.y - from.y);
+    const Vec2 uvAlong(corners[1].uv.x - corners[0].uv.x, corners[3].uv.y - corners[0].uv.y);
+    const Rect quad = Rect::Between(glm::min(from, from + span), glm::max(from, from + span));
+    for (const Rect& run : runs) {
+      if (!quad.Overlaps(run)) continue;
+      const Rect piece =
+          Rect::Between(glm::max(quad.Min(), run.Min()), glm::min(quad.Max(), run.Max()));
+      if (piece.width <= 0 || piece.height <= 0) continue;
+      if (vertices.size() + 4 > kMostVertices) flush();
+      const auto base = static_cast<std::uint16_t>(vertices.size());
+      for (const Vec2& corner :
+           {piece.Min(), Vec2(piece.Max().x, piece.y), piece.Max(), Vec2(piece.x, piece.Max().y)}) {
+        const Vec2 share = (corner - from) / span;
+        vertices.push_back({corner, corners[0].uv + share * uvAlong, corners[0].color});
+      }
+      for (const std::uint16_t index : kQuadIndices) indices.push_back(base + index);
     }
-    Gpu::ClipTo(clips ? 0 : -1);
-    Issue(stretch, false);
-    from = to;
   }
+  flush();
   Gpu::ClipTo(-1);
   return true;
 }

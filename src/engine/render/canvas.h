@@ -110,6 +110,8 @@ class Canvas {
   /// Draws everything in order, and forgets it.
   void Play();
   Footprint FootprintOf(const Item& item, glm::ivec2 tiles) const;
+  /// A quad whose sides run along x and y, one colour all over.
+  bool IsUpright(const Item& item) const;
   /// Draws again only the tiles where what moves has changed since the target's frame before;
   /// false if the drawing is not the same but for that, and all must be drawn.
   bool RedrawChanges(const std::vector<bool>& moves, const std::vector<const Footprint*>& prints,
