@@ -20,7 +20,7 @@ constexpr float kLeastKeptArea = 64 * 64;
 constexpr float kLeastKeptCover = 0.9f;
 /// Where more than this share of the view has changed, the whole frame is drawn anew: putting back
 /// the kept picture piece by piece and clipping to it then cost more than it saves.
-constexpr float kMostChangedShare = 0.3f;
+constexpr float kMostChangedShare = 0.5f;
 /// In pixels: what moves is tracked by the tiles of this side that it touches.
 constexpr float kTileSide = 8;
 
