@@ -77,6 +77,38 @@ class Tiles {
 
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
+/// Triangles gathered for one draw call, which share a texture.
+class Batch {
+ public:
+  /// Adds triangles, drawing what was gathered first if their texture differs or they would not
+  /// fit beside it.
+  void Take(const TexturePtr& texture, std::span<const Vertex> vertices,
+            std::span<const std::uint16_t> indices) {
+    if (texture != texture_ || vertices_.size() + vertices.size() > kMostVertices) {
+      Flush();
+      texture_ = texture;
+    }
+    const std::size_t base = vertices_.size();
+    for (const std::uint16_t index : indices) {
+      indices_.push_back(static_cast<std::uint16_t>(base + index));
+    }
+    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+  }
+  void Flush() {
+    if (!indices_.empty()) {
+      texture_->Bind();
+      Gpu::DrawTriangles(vertices_, indices_);
+    }
+    vertices_.clear();
+    indices_.clear();
+  }
+
+ private:
+  TexturePtr texture_;
+  std::vector<Vertex> vertices_;
+  std::vector<std::uint16_t> indices_;
+};
+
 /// Keeps this frame's footprints for the next, but for those that were only guesses.
 void KeepSure(std::unordered_map<std::uint64_t, Footprint>& footprints, KeptDrawing& kept) {
   std::erase_if(footprints, [](const auto& each) { return !each.second.isSure; });
@@ -216,44 +248,33 @@ Footprint Canvas::FootprintOf(const Item& item, glm::ivec2 tiles) const {
   return print;
 }
 
+std::span<const Vertex> Canvas::VerticesOf(std::size_t item) const {
+  const std::size_t end =
+      item + 1 == items_.size() ? vertices_.size() : items_[item + 1].firstVertex;
+  return std::span(vertices_).subspan(items_[item].firstVertex, end - items_[item].firstVertex);
+}
+
+std::span<const std::uint16_t> Canvas::IndicesOf(std::size_t item) const {
+  const std::size_t end = item + 1 == items_.size() ? indices_.size() : items_[item + 1].firstIndex;
+  return std::span(indices_).subspan(items_[item].firstIndex, end - items_[item].firstIndex);
+}
+
 void Canvas::Issue(const std::vector<bool>& chosen, bool withMasks) {
-  std::vector<Vertex> vertices;
-  std::vector<std::uint16_t> indices;
-  TexturePtr texture;
-  const auto flush = [&] {
-    if (!indices.empty()) {
-      texture->Bind();
-      Gpu::DrawTriangles(vertices, indices);
-    }
-    vertices.clear();
-    indices.clear();
-  };
+  Batch batch;
   for (const Step& step : steps_) {
     if (step.kind != Step::Kind::Draw) {
       if (!withMasks) continue;
-      flush();
+      batch.Flush();
       if (step.kind == Step::Kind::BeginMask) Gpu::BeginMask(step.bit, step.alphaCutoff);
       if (step.kind == Step::Kind::EndMask) Gpu::EndMask();
       if (step.kind == Step::Kind::ClipTo) Gpu::ClipTo(step.bit);
       continue;
     }
-    if (!chosen[step.item]) continue;
-    const Item& item = items_[step.item];
-    const bool isLast = step.item + 1 == items_.size();
-    const std::size_t endVertex = isLast ? vertices_.size() : items_[step.item + 1].firstVertex;
-    const std::size_t endIndex = isLast ? indices_.size() : items_[step.item + 1].firstIndex;
-    if (item.texture != texture || vertices.size() + endVertex - item.firstVertex > kMostVertices) {
-      flush();
-      texture = item.texture;
+    if (chosen[step.item]) {
+      batch.Take(items_[step.item].texture, VerticesOf(step.item), IndicesOf(step.item));
     }
-    const std::size_t base = vertices.size();
-    for (std::size_t index = item.firstIndex; index < endIndex; ++index) {
-      indices.push_back(static_cast<std::uint16_t>(base + indices_[index]));
-    }
-    vertices.insert(vertices.end(), vertices_.begin() + std::ptrdiff_t(item.firstVertex),
-                    vertices_.begin() + std::ptrdiff_t(endVertex));
   }
-  flush();
+  batch.Flush();
 }
 
 void Canvas::Play() {
@@ -365,39 +386,18 @@ bool Canvas::RedrawChanges(const std::vector<bool>& moves,
   drawRuns();
   Gpu::SetBlending(true);
 
-  std::vector<Vertex> vertices;
-  std::vector<std::uint16_t> indices;
-  TexturePtr texture;
+  Batch batch;
   bool isClipping = false;
-  const auto flush = [&] {
-    if (!indices.empty()) {
-      texture->Bind();
-      Gpu::DrawTriangles(vertices, indices);
-    }
-    vertices.clear();
-    indices.clear();
-  };
   for (std::size_t each = 0; each < items_.size(); ++each) {
     if (ways[each] == Way::None) continue;
     const Item& item = items_[each];
-    const bool clips = ways[each] == Way::Clipped;
-    const bool isLast = each + 1 == items_.size();
-    const std::size_t endVertex = isLast ? vertices_.size() : items_[each + 1].firstVertex;
-    const std::size_t endIndex = isLast ? indices_.size() : items_[each + 1].firstIndex;
-    if (clips != isClipping || item.texture != texture ||
-        vertices.size() + endVertex - item.firstVertex > kMostVertices) {
-      flush();
-      if (clips != isClipping) Gpu::ClipTo(clips ? 0 : -1);
+    if (const bool clips = ways[each] == Way::Clipped; clips != isClipping) {
+      batch.Flush();
+      Gpu::ClipTo(clips ? 0 : -1);
       isClipping = clips;
-      texture = item.texture;
     }
     if (ways[each] != Way::Cut) {
-      const auto base = static_cast<std::uint16_t>(vertices.size());
-      for (std::size_t index = item.firstIndex; index < endIndex; ++index) {
-        indices.push_back(static_cast<std::uint16_t>(base + indices_[index]));
-      }
-      vertices.insert(vertices.end(), vertices_.begin() + std::ptrdiff_t(item.firstVertex),
-                      vertices_.begin() + std::ptrdiff_t(endVertex));
+      batch.Take(item.texture, VerticesOf(each), IndicesOf(each));
       continue;
     }
     // The quad's texture runs along x from its corner 0 to 1, and along y from 0 to 3.
@@ -411,17 +411,17 @@ bool Canvas::RedrawChanges(const std::vector<bool>& moves,
       const Rect piece =
           Rect::Between(glm::max(quad.Min(), run.Min()), glm::min(quad.Max(), run.Max()));
       if (piece.width <= 0 || piece.height <= 0) continue;
-      if (vertices.size() + 4 > kMostVertices) flush();
-      const auto base = static_cast<std::uint16_t>(vertices.size());
-      for (const Vec2& corner :
-           {piece.Min(), Vec2(piece.Max().x, piece.y), piece.Max(), Vec2(piece.x, piece.Max().y)}) {
-        const Vec2 share = (corner - from) / span;
-        vertices.push_back({corner, corners[0].uv + share * uvAlong, corners[0].color});
+      std::array<Vertex, 4> pieceCorners;
+      const Vec2 ends[] = {piece.Min(), Vec2(piece.Max().x, piece.y), piece.Max(),
+                           Vec2(piece.x, piece.Max().y)};
+      for (std::size_t corner = 0; corner < 4; ++corner) {
+        const Vec2 share = (ends[corner] - from) / span;
+        pieceCorners[corner] = {ends[corner], corners[0].uv + share * uvAlong, corners[0].color};
       }
-      for (const std::uint16_t index : kQuadIndices) indices.push_back(base + index);
+      batch.Take(item.texture, pieceCorners, kQuadIndices);
     }
   }
-  flush();
+  batch.Flush();
   Gpu::ClipTo(-1);
   return true;
 }

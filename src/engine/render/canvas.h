@@ -104,6 +104,8 @@ class Canvas {
     float alphaCutoff = 0;
   };
 
+  std::span<const Vertex> VerticesOf(std::size_t item) const;
+  std::span<const std::uint16_t> IndicesOf(std::size_t item) const;
   /// Draws the chosen items in order, joining neighbours that share a texture, and with the mask
   /// steps when asked.
   void Issue(const std::vector<bool>& chosen, bool withMasks);
