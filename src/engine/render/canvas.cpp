@@ -443,6 +443,26 @@ void Canvas::PlayOver(Color background, KeptDrawing& kept, bool onLastFrame) {
   kept.ages = std::move(ages);
 
   const glm::ivec2 size(glm::round(pixels_.Size()));
+  // With no picture kept, and too little standing still to keep one, all is drawn as it comes,
+  // and no footprint is needed.
+  if (!kept.picture) {
+    float steady = 0;
+    for (const Item& item : items_) {
+      const float area = item.bounds.width * item.bounds.height;
+      if (!item.marksMask && item.clip < 0 && kept.ages[item.digest] >= kSteadyFrames &&
+          area >= kLeastKeptArea) {
+        steady += area;
+      }
+    }
+    if (steady < kLeastKeptCover * float(size.x * size.y)) {
+      kept.shown.clear();
+      kept.footprints.clear();
+      clearAround();
+      Gpu::SetView(view_, pixels_);
+      Gpu::Clear(background);
+      return Play();
+    }
+  }
   const glm::ivec2 tiles = TilesAcross(size);
   std::unordered_map<std::uint64_t, Footprint> footprints;
   std::vector<const Footprint*> prints(items_.size(), nullptr);
