@@ -344,25 +344,25 @@ bool Canvas::RedrawChanges(const std::vector<bool>& moves,
   }
   if (runs.empty()) return true;
 
-  const auto drawRuns = [&] {
+  // The runs as quads, in as few calls as fit, built once for the stencil and for the picture.
+  struct Chunk {
     std::vector<Vertex> vertices;
     std::vector<std::uint16_t> indices;
-    const std::array<std::uint8_t, 4> white{255, 255, 255, 255};
-    const auto flush = [&] {
-      if (!indices.empty()) Gpu::DrawTriangles(vertices, indices);
-      vertices.clear();
-      indices.clear();
-    };
-    for (const Rect& run : runs) {
-      if (vertices.size() + 4 > kMostVertices) flush();
-      const auto base = static_cast<std::uint16_t>(vertices.size());
-      for (const Vec2& corner :
-           {run.Min(), Vec2(run.Max().x, run.y), run.Max(), Vec2(run.x, run.Max().y)}) {
-        vertices.push_back({corner, (corner - view_.Min()) / view_.Size(), white});
-      }
-      for (const std::uint16_t index : kQuadIndices) indices.push_back(base + index);
+  };
+  std::vector<Chunk> chunks(1);
+  const std::array<std::uint8_t, 4> white{255, 255, 255, 255};
+  for (const Rect& run : runs) {
+    if (chunks.back().vertices.size() + 4 > kMostVertices) chunks.emplace_back();
+    Chunk& chunk = chunks.back();
+    const auto base = static_cast<std::uint16_t>(chunk.vertices.size());
+    for (const Vec2& corner :
+         {run.Min(), Vec2(run.Max().x, run.y), run.Max(), Vec2(run.x, run.Max().y)}) {
+      chunk.vertices.push_back({corner, (corner - view_.Min()) / view_.Size(), white});
     }
-    flush();
+    for (const std::uint16_t index : kQuadIndices) chunk.indices.push_back(base + index);
+  }
+  const auto drawRuns = [&] {
+    for (const Chunk& chunk : chunks) Gpu::DrawTriangles(chunk.vertices, chunk.indices);
   };
   // What lies wholly in the changed tiles is drawn as it is; an upright quad that reaches beyond
   // them is cut to them, and anything else that does is drawn through a mark in the stencil.
