@@ -72,6 +72,11 @@ def every_scene(build):
     return SHELL + built_levels(build)
 
 
+def find_peer():
+    """Where the yardstick is installed, or None. Debian puts its games outside the usual path."""
+    return shutil.which(PEER[0]) or shutil.which(PEER[0], path="/usr/games")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--measure", required=True, help="the measuring program")
@@ -80,8 +85,7 @@ def main():
     parser.add_argument("--scenes", help="a comma-separated list; the default is every scene")
     parser.add_argument("--runs", type=int, default=4)
     options = parser.parse_args()
-    # Debian puts its games outside the usual search path.
-    found = shutil.which(PEER[0]) or shutil.which(PEER[0], path="/usr/games")
+    found = find_peer()
     if not found:
         parser.error(f"{PEER[0]} is not installed")
     PEER[0] = found
