@@ -11,14 +11,8 @@ class RealGarden : public testing::Test {
   RealGarden() : game("Level_10", {.size = {1024, 768}, .seed = 1}) {}
 
   void PlayUntilTask(int task) {
-    ASSERT_TRUE(game.WaitUntil([] { return GamesTaskMeneger::GetTask() >= 1; }, 10));
+    ASSERT_TRUE(PlaysUntilTask(game, task));
     level = game.Get<Level_10_General>("Level");
-    for (int turn = 0; GamesTaskMeneger::GetTask() < task; ++turn) {
-      ASSERT_LT(turn, 300) << "task " << GamesTaskMeneger::GetTask() << " never ends";
-      Player::Solve(game, 1);
-    }
-    ASSERT_TRUE(
-        game.WaitUntil([&] { return !level->script_TaskController->list_Tasks.empty(); }, 30));
   }
 
   void TearDown() override { EXPECT_THAT(game.Faults(), testing::IsEmpty()); }

@@ -23,6 +23,26 @@ inline void MoveCanTo(Stage& game, const Node& can, Vec2& finger, Vec2 to) {
   game.Tick();
 }
 
+/// Plays the open level by the player's touches until `task` has begun, which it has once its logos
+/// stand; fails where no task begins, one never ends or the level is won first.
+inline testing::AssertionResult PlaysUntilTask(Driver& game, int task) {
+  if (!game.WaitUntil([] { return GamesTaskMeneger::GetTask() >= 1; }, 10)) {
+    return testing::AssertionFailure() << "no task begins";
+  }
+  const Level_10_General& level = game.Get<Level_10_General>("Level");
+  for (int turn = 0; GamesTaskMeneger::GetTask() < task; ++turn) {
+    if (turn == 300) {
+      return testing::AssertionFailure() << "task " << GamesTaskMeneger::GetTask() << " never ends";
+    }
+    if (level.IsWon()) return testing::AssertionFailure() << "won before task " << task;
+    Player::Solve(game, 1);
+  }
+  if (!game.WaitUntil([&] { return !level.script_TaskController->list_Tasks.empty(); }, 30)) {
+    return testing::AssertionFailure() << "the logos of task " << task << " never stand";
+  }
+  return testing::AssertionSuccess();
+}
+
 /// A small garden of two pots with two fruit a plant, with all five tasks, and an empty loading
 /// scene.
 class Garden : public testing::Test {
@@ -38,14 +58,7 @@ class Garden : public testing::Test {
   /// Opens it and plays by the player's touches until that task has begun.
   void PlayUntilTask(int task) {
     Open();
-    ASSERT_TRUE(game.WaitUntil([] { return GamesTaskMeneger::GetTask() >= 1; }, 10));
-    for (int turn = 0; GamesTaskMeneger::GetTask() < task; ++turn) {
-      ASSERT_LT(turn, 300) << "task " << GamesTaskMeneger::GetTask() << " never ends";
-      ASSERT_FALSE(level->IsWon());
-      Player::Solve(game, 1);
-    }
-    // The task has begun when its logos stand.
-    ASSERT_TRUE(Wait([&] { return !level->script_TaskController->list_Tasks.empty(); }));
+    ASSERT_TRUE(PlaysUntilTask(game, task));
   }
   bool Wait(const std::function<bool()>& condition, float mostSeconds = 30) {
     return game.WaitUntil(condition, mostSeconds);
