@@ -8,6 +8,7 @@
 #include "engine/base/random.h"
 #include "engine/scene/describe.h"
 #include "framework/input/touchable_object_controller.h"
+#include "levels/common/scene_root.h"
 #include "levels/level09/collect_item.h"
 #include "media/audio_controller.h"
 #include "media/pictures/sprite_render_controllier.h"
@@ -57,11 +58,6 @@ Color FromHsv(Vec3 hsv) {
     default:
       return {v, p, q, 1};
   }
-}
-
-TouchableObjectController* Touches() {
-  GamesMainTouchableController* root = GamesMainTouchableController::instance.get();
-  return root ? root->script_TouchableObjectController.get() : nullptr;
 }
 
 }  // namespace
@@ -188,8 +184,9 @@ void Level_09_BuildingAnimation::animationEventComplete(const Playback& entry) {
   if (entry.Name() == "animation") {
     if (auto call = OnBuildingAnimationHideComplete) call();
   } else if (entry.Name() == "station_in") {
-    if (TouchableObjectController* touches = Touches()) {
-      touches->AddWatchObject(node(), this, selfTouchType, false);
+    if (GamesMainTouchableController::instance) {
+      GamesMainTouchableController::SceneTouches().AddWatchObject(node(), this, selfTouchType,
+                                                                  false);
     }
     if (auto call = OnBuildingAnimationShowComplete) call();
   }

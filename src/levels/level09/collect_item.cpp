@@ -8,6 +8,7 @@
 #include "engine/scene/describe.h"
 #include "framework/core/useful_features.h"
 #include "framework/input/touchable_object_controller.h"
+#include "levels/common/scene_root.h"
 #include "levels/level09/collect.h"
 #include "media/audio_controller.h"
 #include "media/pictures/sprite_textures_controller.h"
@@ -42,11 +43,6 @@ Band TheBand() {
   const Vec2 size = UsefulFeatures::CameraSize();
   return {Paths::border.x - size.x / 2, size.x / 2 - Paths::border.y, kLowestY,
           size.y / 2 - Paths::border.y};
-}
-
-TouchableObjectController* Touches() {
-  GamesMainTouchableController* root = GamesMainTouchableController::instance.get();
-  return root ? root->script_TouchableObjectController.get() : nullptr;
 }
 
 }  // namespace
@@ -86,8 +82,8 @@ void Level_09_CollectItem::Show() {
 void Level_09_CollectItem::OnShowComplete() {
   Tween::Stop(node());
   node().SetLocalScale(Vec3(1));
-  if (TouchableObjectController* touches = Touches()) {
-    touches->AddWatchObject(node(), this, selfTouchType, true);
+  if (GamesMainTouchableController::instance) {
+    GamesMainTouchableController::SceneTouches().AddWatchObject(node(), this, selfTouchType, true);
   }
   GeneratePath();
 }
