@@ -30,12 +30,6 @@ std::string Block(std::string_view name, std::string_view kind, float x, float y
       name, x, y, kind, extra);
 }
 
-std::size_t Named(std::string_view name) {
-  std::size_t count = 0;
-  for (const Node* node : World::Nodes()) count += node->name == name;
-  return count;
-}
-
 class BlockKit : public PointerStage {
  protected:
   void LoadBlocks(const std::string& blocks) { Load(fmt::format("[{}{}]", kWorld, blocks)); }

@@ -28,12 +28,6 @@ class BlockListener : public BlockSpecialProperty {
 
 constexpr std::string_view kAura = R"({"name": "Aura", "scale": [2, 2, 1]})";
 
-std::size_t Named(std::string_view name) {
-  std::size_t count = 0;
-  for (const Node* node : World::Nodes()) count += node->name == name;
-  return count;
-}
-
 class BlockProperties : public PointerStage {
  protected:
   BlockProperties() {
