@@ -45,6 +45,8 @@ void Carry(Stage& stage, ToysRoom_Toy& toy, Vec3 to) {
   stage.Wait(kBreath);
 }
 
+}  // namespace
+
 ToysRoom_CabinetScrollItem* ShelfOf(const ToysRoom_Toy& toy) {
   for (const auto& shelf : ToysRoom_CabinetScrollController::instance->List_CabinetScrollItem()) {
     if (shelf->CabinetItemStruct()->toyType == toy.toyType) return shelf.get();
@@ -52,7 +54,10 @@ ToysRoom_CabinetScrollItem* ShelfOf(const ToysRoom_Toy& toy) {
   return nullptr;
 }
 
-}  // namespace
+ToysRoom_Transport_Main* WaitingTrain() {
+  ToysRoom_Transport_Main* train = ToysRoom_Transport_Main::instance.get();
+  return train && train->IsCanAddToy() ? train : nullptr;
+}
 
 bool OpenABox(Stage& stage) {
   ToysRoom_Buttons* star =
@@ -103,15 +108,8 @@ bool PutOnTheFloor(Stage& stage, ToysRoom_Toy& toy) {
 }
 
 bool BoardTheTrain(Stage& stage, ToysRoom_Toy& toy) {
-  if (!stage.WaitUntil(
-          [] {
-            ToysRoom_Transport_Main* train = ToysRoom_Transport_Main::instance.get();
-            return train && train->IsCanAddToy();
-          },
-          20)) {
-    return false;
-  }
-  ToysRoom_Transport_Main& train = *ToysRoom_Transport_Main::instance;
+  if (!stage.WaitUntil([] { return WaitingTrain() != nullptr; }, 20)) return false;
+  ToysRoom_Transport_Main& train = *WaitingTrain();
   Carry(stage, toy, train.GetToyPos(toy.toyType)->Position());
   return train.Script_Toy() == &toy;
 }
@@ -180,8 +178,8 @@ void MakeMove(Player& child, ToysRoom_General& room) {
   }
   for (ToysRoom_Toy* toy : Player::Touchables<ToysRoom_Toy>()) {
     if (IsHome(*toy)) continue;
-    ToysRoom_Transport_Main* train = ToysRoom_Transport_Main::instance.get();
-    if (train && train->IsCanAddToy() && train->GetToyPos(toy->toyType)) {
+    ToysRoom_Transport_Main* train = WaitingTrain();
+    if (train && train->GetToyPos(toy->toyType)) {
       child.Drag(toy->node(), train->GetToyPos(toy->toyType)->Position());
       return;
     }

@@ -4,11 +4,18 @@
 
 namespace orlo {
 
+class ToysRoom_CabinetScrollItem;
 class ToysRoom_Toy;
+class ToysRoom_Transport_Main;
 
 /// A child in the toys room. It looks at the room's state but acts only by touches, at a child's
 /// pace; each step answers whether it got where it meant to.
 namespace ToysRoomPlayer {
+
+/// The cabinet's shelf for that kind of toy.
+ToysRoom_CabinetScrollItem* ShelfOf(const ToysRoom_Toy& toy);
+/// The train, while it stands at its stop with its door open for a toy.
+ToysRoom_Transport_Main* WaitingTrain();
 
 /// Taps the star button until the box is full, stops the wheel, takes the prize and waits until
 /// the gift has gone.

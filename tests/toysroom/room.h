@@ -12,6 +12,7 @@
 #include "gtest/gtest.h"
 #include "levels/common/games_config.h"
 #include "players/player.h"
+#include "players/toysroom_player.h"
 #include "toysroom/box.h"
 #include "toysroom/cabinet.h"
 #include "toysroom/gift_popup.h"
@@ -35,12 +36,7 @@ inline ToysRoom_BoxStarController& Slots() {
   return *Room().script_BoxController->script_BoxStarController;
 }
 
-inline ToysRoom_CabinetScrollItem* ShelfOf(const ToysRoom_Toy& toy) {
-  for (const auto& shelf : ToysRoom_CabinetScrollController::instance->List_CabinetScrollItem()) {
-    if (shelf->CabinetItemStruct()->toyType == toy.toyType) return shelf.get();
-  }
-  return nullptr;
-}
+using ToysRoomPlayer::ShelfOf;
 
 /// Taps the middle of an object, as a child would.
 inline void TapOn(Driver& room, const Node& object) {

@@ -76,12 +76,7 @@ TEST_F(AWonToy, ATrainComesForTheToyJustWonAndLeavesOnceItIsOnItsShelf) {
 }
 
 TEST_F(AWonToy, TheTrainAtItsStopCoversNeitherTheCabinetNorTheToyThatWasWon) {
-  ASSERT_TRUE(room.WaitUntil(
-      [] {
-        ToysRoom_Transport_Main* train = ToysRoom_Transport_Main::instance.get();
-        return train && train->IsCanAddToy();
-      },
-      20));
+  ASSERT_TRUE(room.WaitUntil([] { return ToysRoomPlayer::WaitingTrain() != nullptr; }, 20));
   std::optional<Rect> train;
   for (const Renderer* part : ToysRoom_Transport_Main::instance->node().GetAllBelow<Renderer>()) {
     train = train ? train->Including(part->WorldBounds()) : part->WorldBounds();
