@@ -21,15 +21,15 @@ import subprocess
 import tempfile
 from concurrent.futures import ThreadPoolExecutor
 
-SHELL = ["Loading", "MainMenu", "LevelSelect"]
+import scenes as scene_table
+
 WARM_UP_FRAMES = 35
 
 
 def every_scene(build):
-    folder = os.path.join(build, "content", "Scenes")
-    levels = sorted(name[:-len(".json")] for name in os.listdir(folder)
-                    if name.startswith("Level_") and name.endswith(".json"))
-    return SHELL + levels + (["ToysRoom"] if os.path.exists(os.path.join(folder, "ToysRoom.json")) else [])
+    """Those of the scene table, and the toys room where the build has it."""
+    room = os.path.exists(os.path.join(build, "content", "Scenes", "ToysRoom.json"))
+    return scene_table.every_scene(build) + (["ToysRoom"] if room else [])
 
 
 def count(build, scene, frames):
