@@ -64,6 +64,9 @@ class Screen:
             raise RuntimeError(f"cannot open the display {display}")
         self.root = C.c_ulong(self.x11.XDefaultRootWindow(self.display))
 
+    def close(self):
+        self.x11.XCloseDisplay(self.display)
+
     def grab(self):
         """The picture as 0xRRGGBB pixels, row by row."""
         all_planes, z_pixmap = C.c_ulong(-1), 2
@@ -221,8 +224,10 @@ def measure(program, display, settle, window, shots=None):
             if child.poll() is None:
                 os.killpg(child.pid, signal.SIGKILL)
             child.wait()
-            while is_drawn(screen.grab()):
+            gone = time.monotonic()
+            while is_drawn(screen.grab()) and time.monotonic() - gone < GIVE_UP_S:
                 time.sleep(0.05)
+            screen.close()
 
 
 def main():
