@@ -37,7 +37,10 @@ inline testing::AssertionResult PlaysUntilTask(Driver& game, int task) {
     if (level.IsWon()) return testing::AssertionFailure() << "won before task " << task;
     Player::Solve(game, 1);
   }
-  if (!game.WaitUntil([&] { return !level.script_TaskController->list_Tasks.empty(); }, 30)) {
+  const auto logosStand = [&] {
+    return level.script_TaskController && !level.script_TaskController->list_Tasks.empty();
+  };
+  if (!game.WaitUntil(logosStand, 30)) {
     return testing::AssertionFailure() << "the logos of task " << task << " never stand";
   }
   return testing::AssertionSuccess();
