@@ -157,6 +157,7 @@ Action Parse(Words& words) {
       answer["tick_ms"] = ToJson(report.tickMs);
       answer["draw_ms"] = ToJson(report.drawMs);
       answer["draw_calls"] = report.mostDrawCalls;
+      answer["drawn_views"] = ToJson(report.drawnViews);
     };
   }
   throw std::invalid_argument("unknown command \"" + verb + '"');

@@ -76,21 +76,24 @@ std::vector<std::string> Driver::UnexpectedFaults() const {
 Driver::FrameReport Driver::Frames(int count) {
   const glm::ivec2 size(Screen::WindowSize());
   const RenderTarget target(size.x, size.y);
-  std::vector<double> ticks, draws;
+  std::vector<double> ticks, draws, drawn;
   FrameReport report;
   for (int frame = 0; frame < count; ++frame) {
     ticks.push_back(MillisecondsOf([this] { engine().Tick(); }));
     AfterTick();
     const std::int64_t callsBefore = Gpu::DrawCalls();
+    const double pixelsBefore = Gpu::DrawnPixels();
     draws.push_back(MillisecondsOf([] {
       DrawFrame();
       Gpu::Finish();
     }));
     report.mostDrawCalls =
         std::max(report.mostDrawCalls, static_cast<int>(Gpu::DrawCalls() - callsBefore));
+    drawn.push_back((Gpu::DrawnPixels() - pixelsBefore) / (double(size.x) * size.y));
   }
   report.tickMs = Summarise(std::move(ticks));
   report.drawMs = Summarise(std::move(draws));
+  report.drawnViews = Summarise(std::move(drawn));
   return report;
 }
 

@@ -18,6 +18,8 @@ class Driver : public Stage {
   struct FrameReport {
     Timing tickMs, drawMs;
     int mostDrawCalls = 0;
+    /// The pixels drawn in a frame, as a share of the view's: 1 for each layer drawn over it all.
+    Timing drawnViews;
   };
 
   /// Starts in that scene; with "", in none.

@@ -202,6 +202,52 @@ TEST(Render, OnATargetThatKeepsItsFrameOnlyWhatChangedIsDrawnAgainAndAllEndsAsAW
   }
 }
 
+TEST(Render, WhatIsDrawnLaterOpaqueOverATileHidesWhatLiesThereAndOnlyTheRestIsDrawn) {
+  Stage stage;
+  // A wall as large as the view, opaque green but for a square window (on the texture's cells of
+  // 16 texels along x, 3 texels off them along y), before a backdrop that
+  // sways a little every frame, so that nothing can be kept; in the window a red square moves.
+  Image wall(160, 90);
+  for (int y = 0; y < 90; ++y) {
+    for (int x = 0; x < 160; ++x) {
+      const bool isWindow = x >= 64 && x < 96 && y >= 29 && y < 61;
+      wall.Set(x, y, isWindow ? Color{0, 0, 0, 0} : Color{0, 1, 0, 1});
+    }
+  }
+  stage.Load(R"([
+    {"name": "Backdrop", "position": [0, 0, 10], "scale": [1300, 700], "SpriteRenderer": {"sprite": "White", "color": "#0000ff"}},
+    {"name": "Mover", "position": [0, 0, 5], "scale": 60, "SpriteRenderer": {"sprite": "White", "color": "#ff0000"}},
+    {"name": "Wall", "SpriteRenderer": {}}])");
+  SpriteRenderer& shown = stage.Get<SpriteRenderer>("Wall");
+  shown.sprite = Sprite::Whole(Texture::FromImage(std::move(wall)));
+  const Vec2 viewSize = Camera::Main()->View().Size();
+  stage["Wall"].SetLocalScale(Vec3(viewSize.x / shown.sprite.quad.width));
+  const float window = viewSize.y * 32 / 90;
+  const float viewPixels = 1280.0f * 720;
+  const Color blue{0, 0, 1}, red{1, 0, 0}, green{0, 1, 0};
+  for (int frame = 0; frame < 50; ++frame) {
+    SCOPED_TRACE(frame);
+    const float sway = float(frame % 3) * 2;
+    stage["Backdrop"].SetPosition({sway, 0, 10});
+    stage["Mover"].SetPosition({sway * 10 - 30, 0, 5});
+    const double drawnBefore = Gpu::DrawnPixels();
+    const Image shot = stage.Shot();
+    const double drawn = (Gpu::DrawnPixels() - drawnBefore) / viewPixels;
+    const Seen seen[] = {{{sway * 10 - 30, 0}, red},
+                         {{window / 2 - 10, window / 2 - 10}, blue},
+                         {{-window / 2 + 5, -window / 2 + 5}, blue},
+                         {{window / 2 + 10, 0}, green},
+                         {{-600, 300}, green}};
+    ExpectColors(shot, seen);
+    // The wall all over the view, and the backdrop only where the window shows it: what it hides
+    // would take almost as much again.
+    if (frame >= 40) {
+      EXPECT_GT(drawn, 1.0);
+      EXPECT_LT(drawn, 1.0 + 2 * (window * window) / (viewSize.x * viewSize.y));
+    }
+  }
+}
+
 TEST(Render, ACaptureSeesOnlyItsLayersAndCanBeShownAgainUpright) {
   Stage stage;
   stage.Load(R"([

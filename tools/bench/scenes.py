@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Times every scene of a release build, as a table: the tick and the drawn frame headless, how
-fast a level plays without drawing, and, in a real window under Xvfb, the first picture after
-launch and the memory held.
+"""Times every scene of a release build, as a table: the tick and the drawn frame headless, with
+how much of the view a frame draws (1 for each layer over all of it), how fast a level plays
+without drawing, and, in a real window under Xvfb, the first picture after launch and the memory
+held.
 
     tools/bench/scenes.py [--build build] [--scenes Level_01,MainMenu]
 
@@ -49,7 +50,7 @@ def headless(build, scene):
     frames = drive("frames 100" if scene == "Loading" else "frames 300")
     row = {"tick median": frames["tick_ms"]["median"], "tick p99": frames["tick_ms"]["p99"],
            "draw median": frames["draw_ms"]["median"], "draw p99": frames["draw_ms"]["p99"],
-           "draw calls": frames["draw_calls"]}
+           "draw calls": frames["draw_calls"], "drawn views": frames["drawn_views"]["median"]}
     if scene.startswith("Level_"):
         start = drive("wait 0")["t"]
         began = time.perf_counter()
@@ -120,8 +121,8 @@ def main():
     options = parser.parse_args()
     can_window = shutil.which("Xvfb") and shutil.which("xwd")
 
-    columns = ["tick median", "tick p99", "draw median", "draw p99", "draw calls", "speed",
-               "first picture", "resident MiB"]
+    columns = ["tick median", "tick p99", "draw median", "draw p99", "draw calls", "drawn views",
+               "speed", "first picture", "resident MiB"]
     print("| scene | " + " | ".join(columns) + " |")
     print("|---" * (len(columns) + 1) + "|")
     print("| budget | " + " | ".join(str(BUDGETS.get(c, "")) for c in columns) + " |")

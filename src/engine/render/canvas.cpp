@@ -41,39 +41,58 @@ glm::ivec2 TilesAcross(glm::ivec2 pixels) {
   return glm::max(glm::ivec2(1), glm::ivec2(glm::ceil(Vec2(pixels) / kTileSide)));
 }
 
-/// Visits the tiles of a grid that a rectangle of pixels touches.
-void ForEachTile(const Rect& bounds, glm::ivec2 tiles, const auto& visit) {
+/// Columns [left, right) and rows [bottom, top) of the view's tiles.
+struct TileBox {
+  int left, bottom, right, top;
+};
+
+/// The tiles of a grid that a rectangle of pixels touches.
+TileBox TileBoxOf(const Rect& bounds, glm::ivec2 tiles) {
   const auto clamped = [](float at, int count) {
     return std::clamp(int(std::floor(at / kTileSide)), 0, count - 1);
   };
-  const int left = clamped(bounds.x, tiles.x), right = clamped(bounds.x + bounds.width, tiles.x);
-  const int bottom = clamped(bounds.y, tiles.y), top = clamped(bounds.y + bounds.height, tiles.y);
-  for (int row = bottom; row <= top; ++row) {
-    for (int column = left; column <= right; ++column) visit(column, row);
+  return {clamped(bounds.x, tiles.x), clamped(bounds.y, tiles.y),
+          clamped(bounds.x + bounds.width, tiles.x) + 1,
+          clamped(bounds.y + bounds.height, tiles.y) + 1};
+}
+
+/// Visits the tiles of a grid that a rectangle of pixels touches.
+void ForEachTile(const Rect& bounds, glm::ivec2 tiles, const auto& visit) {
+  const TileBox box = TileBoxOf(bounds, tiles);
+  for (int row = box.bottom; row < box.top; ++row) {
+    for (int column = box.left; column < box.right; ++column) visit(column, row);
   }
 }
 
-/// A set of the view's tiles.
-class Tiles {
- public:
-  explicit Tiles(glm::ivec2 tiles) : marked_(std::size_t(tiles.x) * tiles.y, false) {}
-
-  bool AnyOf(const std::vector<std::uint32_t>& tiles) const {
-    return std::ranges::any_of(tiles, [&](std::uint32_t tile) { return marked_[tile]; });
+/// The tiles of `box` for which `has` holds, as few rectangles: runs along each row, each joined
+/// to the run of the row before where both span the same columns.
+std::vector<TileBox> BoxesOf(const TileBox& box, const auto& has) {
+  std::vector<TileBox> open, next, done;
+  for (int row = box.bottom; row < box.top; ++row) {
+    next.clear();
+    std::size_t before = 0;
+    for (int column = box.left; column < box.right;) {
+      if (!has(column, row)) {
+        ++column;
+        continue;
+      }
+      const int start = column;
+      while (column < box.right && has(column, row)) ++column;
+      // A row's runs come left to right, so the run before that matches is found walking on.
+      while (before < open.size() && open[before].left < start) done.push_back(open[before++]);
+      if (before < open.size() && open[before].left == start && open[before].right == column) {
+        next.push_back(open[before++]);
+        next.back().top = row + 1;
+      } else {
+        next.push_back({start, row, column, row + 1});
+      }
+    }
+    while (before < open.size()) done.push_back(open[before++]);
+    std::swap(open, next);
   }
-  bool AllOf(const std::vector<std::uint32_t>& tiles) const {
-    return std::ranges::all_of(tiles, [&](std::uint32_t tile) { return marked_[tile]; });
-  }
-  void Add(const std::vector<std::uint32_t>& tiles) {
-    for (const std::uint32_t tile : tiles) marked_[tile] = true;
-  }
-  void Clear() { marked_.assign(marked_.size(), false); }
-  bool Has(std::uint32_t tile) const { return marked_[tile]; }
-  std::size_t Count() const { return std::size_t(std::ranges::count(marked_, true)); }
-
- private:
-  std::vector<bool> marked_;
-};
+  done.insert(done.end(), open.begin(), open.end());
+  return done;
+}
 
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
@@ -94,9 +113,10 @@ class Batch {
     }
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
   }
+  /// Draws what was gathered, binding its texture first; with none, what the caller has bound.
   void Flush() {
     if (!indices_.empty()) {
-      texture_->Bind();
+      if (texture_) texture_->Bind();
       Gpu::DrawTriangles(vertices_, indices_);
     }
     vertices_.clear();
@@ -116,6 +136,31 @@ void KeepSure(std::unordered_map<std::uint64_t, Footprint>& footprints, KeptDraw
 }
 
 }  // namespace
+
+class Canvas::Tiles {
+ public:
+  explicit Tiles(glm::ivec2 tiles, bool all = false)
+      : marked_(std::size_t(tiles.x) * tiles.y, all) {}
+
+  bool AnyOf(const std::vector<std::uint32_t>& tiles) const {
+    return std::ranges::any_of(tiles, [&](std::uint32_t tile) { return marked_[tile]; });
+  }
+  bool AllOf(const std::vector<std::uint32_t>& tiles) const {
+    return std::ranges::all_of(tiles, [&](std::uint32_t tile) { return marked_[tile]; });
+  }
+  void Add(const std::vector<std::uint32_t>& tiles) {
+    for (const std::uint32_t tile : tiles) marked_[tile] = true;
+  }
+  void Remove(const std::vector<std::uint32_t>& tiles) {
+    for (const std::uint32_t tile : tiles) marked_[tile] = false;
+  }
+  void Clear() { marked_.assign(marked_.size(), false); }
+  bool Has(std::uint32_t tile) const { return marked_[tile]; }
+  std::size_t Count() const { return std::size_t(std::ranges::count(marked_, true)); }
+
+ private:
+  std::vector<bool> marked_;
+};
 
 Canvas::Canvas(const Rect& view, const Rect& pixels)
     : view_(view), pixels_(pixels), pixelsPerUnit_(pixels.height / view.height) {
@@ -325,78 +370,105 @@ bool Canvas::RedrawChanges(const std::vector<bool>& moves,
   if (float(changed.Count()) > kMostChangedShare * float(tiles.x * tiles.y)) return false;
   kept.lastDrawn = std::move(drawn);
 
-  // The changed tiles, as runs along each row, in the view's units.
-  const Vec2 unitsPerPixel = view_.Size() / pixels_.Size();
-  std::vector<Rect> runs;
-  for (int row = 0; row < tiles.y; ++row) {
-    for (int column = 0; column < tiles.x;) {
-      if (!changed.Has(std::uint32_t(row * tiles.x + column))) {
-        ++column;
-        continue;
+  Tiles hidden(tiles);
+  const std::vector<Plan> plans = PlanDrawing(moves, prints, tiles, changed, hidden);
+  // Quads of the view's own picture, for the texture that the caller binds.
+  const auto quadsOf = [&](const std::vector<TileBox>& boxes) {
+    Batch quads;
+    const std::array<std::uint8_t, 4> white{255, 255, 255, 255};
+    for (const TileBox& box : boxes) {
+      const Rect run = UnitsOf(box.left, box.bottom, box.right, box.top);
+      const Vec2 ends[] = {run.Min(), Vec2(run.Max().x, run.y), run.Max(),
+                           Vec2(run.x, run.Max().y)};
+      std::array<Vertex, 4> corners;
+      for (std::size_t corner = 0; corner < 4; ++corner) {
+        corners[corner] = {ends[corner], (ends[corner] - view_.Min()) / view_.Size(), white};
       }
-      const int start = column;
-      while (column < tiles.x && changed.Has(std::uint32_t(row * tiles.x + column))) ++column;
-      const Vec2 low = Vec2(start, row) * kTileSide,
-                 high = glm::min(Vec2(column, row + 1) * kTileSide, pixels_.Size());
-      runs.push_back(
-          Rect::Between(view_.Min() + low * unitsPerPixel, view_.Min() + high * unitsPerPixel));
+      quads.Take(nullptr, corners, kQuadIndices);
     }
-  }
-  if (runs.empty()) return true;
-
-  // The runs as quads, in as few calls as fit, built once for the stencil and for the picture.
-  struct Chunk {
-    std::vector<Vertex> vertices;
-    std::vector<std::uint16_t> indices;
+    return quads;
   };
-  std::vector<Chunk> chunks(1);
-  const std::array<std::uint8_t, 4> white{255, 255, 255, 255};
-  for (const Rect& run : runs) {
-    if (chunks.back().vertices.size() + 4 > kMostVertices) chunks.emplace_back();
-    Chunk& chunk = chunks.back();
-    const auto base = static_cast<std::uint16_t>(chunk.vertices.size());
-    for (const Vec2& corner :
-         {run.Min(), Vec2(run.Max().x, run.y), run.Max(), Vec2(run.x, run.Max().y)}) {
-      chunk.vertices.push_back({corner, (corner - view_.Min()) / view_.Size(), white});
-    }
-    for (const std::uint16_t index : kQuadIndices) chunk.indices.push_back(base + index);
-  }
-  const auto drawRuns = [&] {
-    for (const Chunk& chunk : chunks) Gpu::DrawTriangles(chunk.vertices, chunk.indices);
-  };
-  // What lies wholly in the changed tiles is drawn as it is; an upright quad that reaches beyond
-  // them is cut to them, and anything else that does is drawn through a mark in the stencil.
-  enum class Way { None, Whole, Cut, Clipped };
-  std::vector<Way> ways(items_.size(), Way::None);
-  for (std::size_t each = 0; each < items_.size(); ++each) {
-    if (!moves[each] || !changed.AnyOf(prints[each]->covers)) continue;
-    ways[each] = changed.AllOf(prints[each]->covers) ? Way::Whole
-                 : IsUpright(items_[each])           ? Way::Cut
-                                                     : Way::Clipped;
-  }
+  const TileBox all{0, 0, tiles.x, tiles.y};
+  const auto tileOf = [&](int column, int row) { return std::uint32_t(row * tiles.x + column); };
   Gpu::SetView(view_, pixels_);
-  if (std::ranges::count(ways, Way::Clipped) > 0) {
+  if (std::ranges::any_of(plans, [](const Plan& plan) { return plan.way == Plan::Way::Clipped; })) {
     Gpu::BeginMask(0, 0);
     Texture::White()->Bind();
-    drawRuns();
+    quadsOf(BoxesOf(all, [&](int column, int row) {
+      return changed.Has(tileOf(column, row));
+    })).Flush();
     Gpu::EndMask();
   }
+  // The kept picture goes back where nothing drawn over it hides it.
   Gpu::SetBlending(false);
   kept.picture->Bind();
-  drawRuns();
+  quadsOf(BoxesOf(all, [&](int column, int row) {
+    return changed.Has(tileOf(column, row)) && !hidden.Has(tileOf(column, row));
+  })).Flush();
   Gpu::SetBlending(true);
+  DrawPlanned(plans);
+  return true;
+}
 
+Rect Canvas::UnitsOf(int left, int bottom, int right, int top) const {
+  const Vec2 unitsPerPixel = view_.Size() / pixels_.Size();
+  const Vec2 low = Vec2(left, bottom) * kTileSide,
+             high = glm::min(Vec2(right, top) * kTileSide, pixels_.Size());
+  return Rect::Between(view_.Min() + low * unitsPerPixel, view_.Min() + high * unitsPerPixel);
+}
+
+std::vector<Canvas::Plan> Canvas::PlanDrawing(const std::vector<bool>& chosen,
+                                              const std::vector<const Footprint*>& prints,
+                                              glm::ivec2 tiles, const Tiles& part,
+                                              Tiles& hidden) const {
+  std::vector<Plan> plans(items_.size());
+  Tiles covered(tiles);
+  const auto tileOf = [&](int column, int row) { return std::uint32_t(row * tiles.x + column); };
+  // From the top down, so that what is drawn later is known to hide what lies beneath.
+  for (std::size_t each = items_.size(); each-- > 0;) {
+    if (!chosen[each] || !prints[each]) continue;
+    const std::vector<std::uint32_t>& covers = prints[each]->covers;
+    const auto shows = [&](std::uint32_t tile) { return part.Has(tile) && !hidden.Has(tile); };
+    const std::size_t shown = std::size_t(std::ranges::count_if(covers, shows));
+    if (shown == 0) continue;
+    Plan& plan = plans[each];
+    const bool isWithin = part.AllOf(covers);
+    const Item& item = items_[each];
+    const TileBox bounds = TileBoxOf(item.bounds, tiles);
+    const auto area = std::size_t(bounds.right - bounds.left) * (bounds.top - bounds.bottom);
+    if (!IsUpright(item)) {
+      plan.way = isWithin ? Plan::Way::Whole : Plan::Way::Clipped;
+    } else if (isWithin && shown * 4 > area * 3) {
+      // Cutting a quad that mostly shows saves too little.
+      plan.way = Plan::Way::Whole;
+    } else {
+      plan.way = Plan::Way::Cut;
+      covered.Add(covers);
+      for (const TileBox& box : BoxesOf(bounds, [&](int column, int row) {
+             return covered.Has(tileOf(column, row)) && shows(tileOf(column, row));
+           })) {
+        plan.pieces.push_back(UnitsOf(box.left, box.bottom, box.right, box.top));
+      }
+      covered.Remove(covers);
+    }
+    hidden.Add(prints[each]->hides);
+  }
+  return plans;
+}
+
+void Canvas::DrawPlanned(const std::vector<Plan>& plans) {
   Batch batch;
   bool isClipping = false;
   for (std::size_t each = 0; each < items_.size(); ++each) {
-    if (ways[each] == Way::None) continue;
+    const Plan& plan = plans[each];
+    if (plan.way == Plan::Way::None) continue;
     const Item& item = items_[each];
-    if (const bool clips = ways[each] == Way::Clipped; clips != isClipping) {
+    if (const bool clips = plan.way == Plan::Way::Clipped; clips != isClipping) {
       batch.Flush();
       Gpu::ClipTo(clips ? 0 : -1);
       isClipping = clips;
     }
-    if (ways[each] != Way::Cut) {
+    if (plan.way != Plan::Way::Cut) {
       batch.Take(item.texture, VerticesOf(each), IndicesOf(each));
       continue;
     }
@@ -406,7 +478,7 @@ bool Canvas::RedrawChanges(const std::vector<bool>& moves,
     const Vec2 span(corners[1].position.x - from.x, corners[3].position.y - from.y);
     const Vec2 uvAlong(corners[1].uv.x - corners[0].uv.x, corners[3].uv.y - corners[0].uv.y);
     const Rect quad = Rect::Between(glm::min(from, from + span), glm::max(from, from + span));
-    for (const Rect& run : runs) {
+    for (const Rect& run : plan.pieces) {
       if (!quad.Overlaps(run)) continue;
       const Rect piece =
           Rect::Between(glm::max(quad.Min(), run.Min()), glm::min(quad.Max(), run.Max()));
@@ -422,8 +494,7 @@ bool Canvas::RedrawChanges(const std::vector<bool>& moves,
     }
   }
   batch.Flush();
-  Gpu::ClipTo(-1);
-  return true;
+  if (isClipping) Gpu::ClipTo(-1);
 }
 
 void Canvas::PlayOver(Color background, KeptDrawing& kept, bool onLastFrame) {
@@ -478,6 +549,15 @@ void Canvas::PlayOver(Color background, KeptDrawing& kept, bool onLastFrame) {
     }
     prints[each] = &known->second;
   }
+
+  // Where no masks are at work, what is drawn later hides what lies beneath it tile by tile.
+  const bool hasMasks =
+      std::ranges::any_of(steps_, [](const Step& step) { return step.kind != Step::Kind::Draw; });
+  const auto drawInFull = [&](const std::vector<bool>& chosen) {
+    if (hasMasks) return Issue(chosen, true);
+    Tiles hiddenAbove(tiles);
+    DrawPlanned(PlanDrawing(chosen, prints, tiles, Tiles(tiles, true), hiddenAbove));
+  };
 
   // What is drawn later, opaque all over a tile, hides what lies in it: a thing that lies only in
   // such tiles, or that leaves no mark at all, is not drawn.
@@ -536,7 +616,8 @@ void Canvas::PlayOver(Color background, KeptDrawing& kept, bool onLastFrame) {
       clearAround();
       Gpu::SetView(view_, pixels_);
       Gpu::Clear(background);
-      return Play();
+      drawInFull(std::vector<bool>(items_.size(), true));
+      return Forget();
     }
     if (!kept.picture || kept.picture->Width() != size.x || kept.picture->Height() != size.y) {
       kept.picture = std::make_unique<KeptPicture>(size.x, size.y);
@@ -580,7 +661,7 @@ void Canvas::PlayOver(Color background, KeptDrawing& kept, bool onLastFrame) {
     Gpu::DrawTriangles(corners, kQuadIndices);
     Gpu::SetBlending(true);
   }
-  Issue(moves, true);
+  drawInFull(moves);
   KeepSure(footprints, kept);
   Forget();
 }

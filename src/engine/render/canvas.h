@@ -104,6 +104,16 @@ class Canvas {
     float alphaCutoff = 0;
   };
 
+  /// A set of the view's tiles.
+  class Tiles;
+  /// How one item is drawn for a part of the view: not at all, as it is, cut to pieces (an
+  /// upright quad), or through the stencil mark of that part.
+  struct Plan {
+    enum class Way { None, Whole, Cut, Clipped } way = Way::None;
+    /// Of a cut quad, in the view's units.
+    std::vector<Rect> pieces;
+  };
+
   std::span<const Vertex> VerticesOf(std::size_t item) const;
   std::span<const std::uint16_t> IndicesOf(std::size_t item) const;
   /// Draws the chosen items in order, joining neighbours that share a texture, and with the mask
@@ -118,6 +128,16 @@ class Canvas {
   /// false if the drawing is not the same but for that, and all must be drawn.
   bool RedrawChanges(const std::vector<bool>& moves, const std::vector<const Footprint*>& prints,
                      glm::ivec2 tiles, KeptDrawing& kept);
+  /// How each chosen item is drawn so that the tiles of `part` end as a whole drawing would and
+  /// nothing outside them changes: where something drawn later hides a tile, what lies under it
+  /// is not drawn there. Adds what the items drawn hide to `hidden`.
+  std::vector<Plan> PlanDrawing(const std::vector<bool>& chosen,
+                                const std::vector<const Footprint*>& prints, glm::ivec2 tiles,
+                                const Tiles& part, Tiles& hidden) const;
+  /// Draws the planned items in order; clipped ones through stencil bit 0.
+  void DrawPlanned(const std::vector<Plan>& plans);
+  /// The pixels of tiles, in the view's units.
+  Rect UnitsOf(int left, int bottom, int right, int top) const;
   void Forget();
 
   Rect view_, pixels_;

@@ -48,6 +48,7 @@ constexpr const char* kMaskShader = R"(
 enum Attribute : GLuint { kPosition, kUv, kColor };
 
 std::int64_t drawCalls = 0;
+double drawnPixels = 0;
 std::uint64_t targetSerial = 0, lastTargetSerial = 0;
 std::int64_t frameNumber = 0;
 
@@ -95,6 +96,8 @@ struct Pipeline {
   GLuint maskProgram = 0;
   GLint maskView = -1, maskCutoff = -1;
   std::array<float, 4> viewValues{};
+  /// Of the present view, for counting what is drawn.
+  float pixelsPerSquareUnit = 0;
 };
 
 Pipeline& RequirePipeline() {
@@ -134,6 +137,7 @@ void Gpu::SetView(const Rect& view, const Rect& pixels) {
   pipeline.viewValues = {center.x, center.y, 2 / view.width, 2 / view.height};
   glUniform4fv(pipeline.view, 1, pipeline.viewValues.data());
   const glm::ivec2 corner(glm::round(pixels.Min())), size(glm::round(pixels.Size()));
+  pipeline.pixelsPerSquareUnit = float(size.x) * float(size.y) / (view.width * view.height);
   glViewport(corner.x, corner.y, size.x, size.y);
   glScissor(corner.x, corner.y, size.x, size.y);
 }
@@ -201,10 +205,18 @@ void Gpu::DrawTriangles(std::span<const Vertex> vertices, std::span<const std::u
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_SHORT,
                  indices.data());
   ++drawCalls;
+  double area = 0;
+  for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
+    const Vec2 a = vertices[indices[corner]].position, b = vertices[indices[corner + 1]].position,
+               c = vertices[indices[corner + 2]].position;
+    area += std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2;
+  }
+  drawnPixels += area * RequirePipeline().pixelsPerSquareUnit;
 }
 
 void Gpu::Finish() { glFinish(); }
 std::int64_t Gpu::DrawCalls() { return drawCalls; }
+double Gpu::DrawnPixels() { return drawnPixels; }
 
 void Gpu::BeginFrame() { ++frameNumber; }
 
@@ -268,6 +280,7 @@ bool KeptPicture::CopyTo(const Rect& pixels) const {
   const int x = int(pixels.x), y = int(pixels.y);
   blit(0, 0, width_, height_, x, y, x + width_, y + height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   ++drawCalls;  // A copy is a call of the frame's as much as a draw.
+  drawnPixels += double(width_) * height_;
   glBindFramebuffer(GL_FRAMEBUFFER, GLuint(outer));
   return true;
 }

@@ -49,6 +49,9 @@ class Gpu {
   static void Finish();
   /// Draw calls since launch.
   static std::int64_t DrawCalls();
+  /// Pixels of the targets that the triangles drawn since launch cover, each counted as often as
+  /// it is drawn over, the part out of view too; a copy of a picture counts all of it.
+  static double DrawnPixels();
   /// Frames begun since launch; the frame begins one more.
   static void BeginFrame();
   static std::int64_t FrameNumber();
