@@ -137,6 +137,50 @@ TEST(Level05, TheHeroStandsOnTheFloorAndTheDriveButtonsNeverCoverTheDisplay) {
   }
 }
 
+// At either end of the hall the view stops and the robot drives on to 250 units from its edge,
+// which at the left end brings it beside the hero: whichever robot it is, it comes to rest there
+// and drives back, turning, without its touch area ever reaching his.
+TEST(Level05, EveryRobotDrivenToTheLeftEndStopsClearOfTheHero) {
+  for (const glm::ivec2& size : {glm::ivec2(1024, 768), glm::ivec2(1920, 1080)}) {
+    std::set<ROBOT_TYPE> seen;
+    for (std::uint64_t seed = 1; seen.size() < 6 && seed <= 60; ++seed) {
+      Hall hall({.size = size, .seed = seed});
+      ASSERT_TRUE(hall.WaitUntil([] { return Hall::Level().Robot() != nullptr; }, 20));
+      const ROBOT_TYPE type = Hall::Level().Robot()->selfRobotType;
+      if (!seen.insert(type).second) continue;
+      SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << ", robot "
+                                      << static_cast<int>(type) << ", seed " << seed);
+      hall.BuildAndDrive();
+      std::set<std::string> overlaps;
+      const auto look = [&] {
+        for (const std::string& overlap : OverlappingHitAreas()) {
+          if (overlap.find(kHero) != std::string::npos) overlaps.insert(overlap);
+        }
+      };
+      const float end = 1150 - UsefulFeatures::CameraSize().x / 2 - 1;
+      float last = 0;
+      EXPECT_TRUE(hall.DriveUntil(BUTTON_TYPE::right, [&] {
+        look();
+        const float x = Hall::Robot()->node().Position().x;
+        const bool isResting = Hall::CameraX() < -end && x == last;
+        last = x;
+        return isResting;
+      }));
+      hall.Wait(0.5f);
+      look();
+      const std::optional<HitAreaOnScreen> robot = HitAreaOnScreenOf(Hall::Robot()->node().Path());
+      const std::optional<HitAreaOnScreen> hero = HitAreaOnScreenOf(kHero);
+      ASSERT_TRUE(robot && hero);
+      EXPECT_GE(robot->pixels.Min().x, hero->pixels.Max().x) << *robot << " beside " << *hero;
+      EXPECT_GE(std::min(robot->size.x, robot->size.y), 96.0f * size.y / 768) << *robot;
+      EXPECT_TRUE(
+          hall.DriveUntil(BUTTON_TYPE::left, [&] { return look(), Hall::CameraX() > -end + 300; }));
+      EXPECT_THAT(overlaps, testing::IsEmpty());
+    }
+    EXPECT_EQ(seen.size(), 6u);
+  }
+}
+
 // The parts rest on the strip beside the hero rather than in front of his legs, whatever the robot
 // and the screen: no two things to touch overlap, he stands whole in view, and so does every part
 // that rests on the strip, from its first rest to the last part, each large enough to touch.
