@@ -15,6 +15,8 @@ namespace orlo {
 namespace {
 
 constexpr float kFloorLine = -250;
+/// The least room between a door light and the top of the tallest robot, in view units.
+constexpr float kUnderALight = 12;
 constexpr const char* kHero = "/Camera/Hero";
 constexpr const char* kDisplay = "/Level/Display";
 constexpr const char* kArm = "/Level/WallHand";
@@ -151,10 +153,22 @@ TEST(Level05, EveryRobotDrivenToTheLeftEndStopsClearOfTheHero) {
       SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << ", robot "
                                       << static_cast<int>(type) << ", seed " << seed);
       hall.BuildAndDrive();
+      const float unit = size.y / 768.0f;
       std::set<std::string> overlaps;
       const auto look = [&] {
         for (const std::string& overlap : OverlappingHitAreas()) {
           if (overlap.find(kHero) != std::string::npos) overlaps.insert(overlap);
+        }
+        // Nor does it pass just under a door light, which hangs a finger's width above them all.
+        const std::optional<HitAreaOnScreen> robot =
+            HitAreaOnScreenOf(Hall::Robot()->node().Path());
+        for (const HitAreaOnScreen& area : HitAreasOnScreen()) {
+          if (!robot || !area.path.ends_with("/Light")) continue;
+          const float gap = std::max(robot->pixels.Min().y - area.pixels.Max().y,
+                                     area.pixels.Min().y - robot->pixels.Max().y);
+          if (gap < kUnderALight * unit) {
+            overlaps.insert(area.path + " " + std::to_string(gap / unit) + " above the robot");
+          }
         }
       };
       const float end = 1150 - UsefulFeatures::CameraSize().x / 2 - 1;
