@@ -10,7 +10,6 @@
 #include "engine/render/camera.h"
 #include "engine/scene/describe.h"
 #include "framework/core/useful_features.h"
-#include "levels/common/boy_controller.h"
 #include "levels/level05/battery.h"
 #include "levels/level05/breakings.h"
 #include "levels/level05/breakings_item.h"
@@ -25,8 +24,6 @@ namespace {
 
 /// The robot stays this far inside the view's edges.
 constexpr float kRobotEdgeMargin = 250;
-/// And at the left edge, this far clear of the hero standing there.
-constexpr float kClearOfHero = 8;
 /// A shown button, from the view's edge: in the row of the corner buttons, inside them and a
 /// finger's width (40) from them, so that nothing of the hall passes under it.
 constexpr float kButtonMargin = 169;
@@ -57,25 +54,19 @@ void Level_05_Joystick::SetScript_Robot(Level_05_Robot* robot) {
   if (!robot) return;
   if (robot->particleSmoke) robot->particleSmoke->node().SetActive(true);
   startRobotPos = robot->node().LocalPosition();
-  heroReach = 0;
 }
 
-// The widest robots, 250 units from the edge, would stand over the hero and his touch area, so
-// their near side keeps clear of the farthest that he has reached.
+// The widest robots, 250 units from the edge, would stand over the hero and his touch area: their
+// near side comes no nearer than where the parts' strip begins, clear of him in every pose.
 float Level_05_Joystick::LeftMargin(const Level_05_Robot& robot) {
-  const Level_05_General* level = Level_05_General::Instance();
-  const Renderer* hero = level && level->script_BoyController
-                             ? level->script_BoyController->node().Get<Renderer>()
-                             : nullptr;
   const auto* box = robot.node().Get<BoxCollider>();
-  if (!hero || !box || !hero->IsRunning()) return kRobotEdgeMargin;
-  const float viewLeft = MainCamera().Position().x - UsefulFeatures::CameraSize().x / 2;
-  heroReach = std::max(heroReach, hero->WorldBounds().Max().x - viewLeft);
-  // Either way that it faces, for it turns about where it stands.
-  const Rect bounds = box->Bounds();
-  const float x = robot.node().Position().x;
-  const float robotReach = std::max(x - bounds.Min().x, bounds.Max().x - x);
-  return std::max(kRobotEdgeMargin, heroReach + kClearOfHero + robotReach);
+  if (!box) return kRobotEdgeMargin;
+  // Either way that it faces, for it turns about where it stands; and from the box as set, since
+  // its bounds in the world follow a moving robot a step late.
+  const float robotReach =
+      (std::abs(box->offset.x) + box->size.x / 2) * std::abs(robot.node().Scale().x);
+  const float heroReach = Level_05_General::StripLeft() + UsefulFeatures::CameraSize().x / 2;
+  return std::max(kRobotEdgeMargin, heroReach + robotReach);
 }
 
 void Level_05_Joystick::Move(float shiftBy) {
@@ -112,16 +103,11 @@ void Level_05_Joystick::Move(float shiftBy) {
   }
   if (d != 0) camera.SetX(cameraX - d);
   if (a != 0) {
-    const float e = local;
-    const float leftMargin = LeftMargin(*robot);
-    if (e - a + kRobotEdgeMargin > halfView) {
-      a = e + kRobotEdgeMargin - halfView;
-    } else if (a > 0 && e - a - leftMargin < -halfView) {
-      // A robot that the hero has reached past since stays where it is, rather than jumping.
-      a = std::max(e - leftMargin + halfView, 0.0f);
-    }
+    // Held at its stop, it stands at the very same place each frame.
+    const float rightmost = halfView - kRobotEdgeMargin;
+    const float leftmost = std::min(LeftMargin(*robot) - halfView, rightmost);
     Vec3 position = body.LocalPosition();
-    position.x = e - a;
+    position.x = std::clamp(local - a, leftmost, rightmost);
     body.SetLocalPosition(position);
   }
 }

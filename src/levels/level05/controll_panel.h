@@ -42,12 +42,10 @@ class Level_05_Joystick : public Component {
 
  private:
   /// How far inside the view's left edge the robot's middle may come.
-  float LeftMargin(const Level_05_Robot& robot);
+  static float LeftMargin(const Level_05_Robot& robot);
 
   Ref<Level_05_Robot> script_Robot;
   bool isJoystickActive = true;
-  /// The farthest that the hero has reached into the view from its left edge in this drive.
-  float heroReach = 0;
 };
 
 /// A hold-to-drive button. It speeds up along a sine to the robot's top speed, and eases to a stop

@@ -187,6 +187,10 @@ TEST(Level05, EveryRobotDrivenToTheLeftEndStopsClearOfTheHero) {
       ASSERT_TRUE(robot && hero);
       EXPECT_GE(robot->pixels.Min().x, hero->pixels.Max().x) << *robot << " beside " << *hero;
       EXPECT_GE(std::min(robot->size.x, robot->size.y), 96.0f * size.y / 768) << *robot;
+      // Nor when he answers a tap there.
+      hall.Tap(
+          Stage::ToView(Hall::Level().script_BoyController->node().Position() + Vec3(0, 100, 0)));
+      for (int frame = 0; frame < 150; ++frame) look(), hall.Tick();
       EXPECT_TRUE(
           hall.DriveUntil(BUTTON_TYPE::left, [&] { return look(), Hall::CameraX() > -end + 300; }));
       EXPECT_THAT(overlaps, testing::IsEmpty());
