@@ -1,7 +1,9 @@
 #include "levels/level01/star.h"
 
+#include "engine/animation/particle_emitter.h"
 #include "engine/animation/skeleton.h"
 #include "engine/animation/tween.h"
+#include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "engine/render/label.h"
 #include "engine/render/sprite_renderer.h"
@@ -164,6 +166,9 @@ void Level_01_Star::DestroyStar() {
   Node& burst = Instantiate(*prefab_Particles, node().Parent());
   burst.SetLocalScale(burst.LocalScale() * origScale);
   burst.SetPosition(node().Position() + kBurstOffset);
+  // What is made in a tick first moves in the next, which would leave the sky empty for a frame
+  // where the star was: the burst takes this tick's step here, as one made earlier would have.
+  if (auto* effect = burst.Get<ParticleEmitter>()) effect->Advance(Clock::Delta());
   script_StarNumber->Show();
 }
 

@@ -98,10 +98,13 @@ Level_03_GarbageItem* Level_03_GarbageController::GetGarbageItem() {
   piece.SetScale(Random::Pick(kSizes));
   SetGarbageItemTray(piece);
 
-  TouchableObjectController& touch = Level_03_General::Touch();
-  touch.AddWatchObject(piece.node(), &piece, piece.selfTouchType, /*isMove=*/true);
-  touch.GetWatchObject(piece.node())->SelfPolygonCollider2D =
-      piece.script_ItemPhysics->selfCollider;
+  // After the win the pieces only fly past.
+  if (!Level_03_General::Instance().IsWon()) {
+    TouchableObjectController& touch = Level_03_General::Touch();
+    touch.AddWatchObject(piece.node(), &piece, piece.selfTouchType, /*isMove=*/true);
+    touch.GetWatchObject(piece.node())->SelfPolygonCollider2D =
+        piece.script_ItemPhysics->selfCollider;
+  }
   list_ParalaxItems.emplace_back(piece);
   return &piece;
 }

@@ -156,6 +156,7 @@ void Level_03_General::OnGarbageTouchDown(Level_03_GarbageItem& piece) {
 
 void Level_03_General::OnGarbageTouchUp(Level_03_GarbageItem& piece,
                                         const WatchTouchableObjects& record) {
+  if (IsWon()) return Throw(piece, record);
   TaskHelpTimerStart();
 
   const Ref<Level_03_Station> station = script_ParalaxController->GetFrontStation();
@@ -219,6 +220,20 @@ void Level_03_General::OnDisplayHideComplete() {
   } else {
     CallAfter("OnStationActionComplete", kRaceSeconds, &Level_03_General::OnStationActionComplete);
   }
+}
+
+// A piece taken during the celebration could still be sorted onto the display, and so end a round
+// and win the level once more. One held at the win is only thrown when it is let go.
+void Level_03_General::OnGameComplete() {
+  TouchableObjectController& touch = Touch();
+  std::vector<Ref<Node>> pieces;
+  for (const WatchRecord& record : touch.List_objects()) {
+    if (record->SelfComponent.As<Level_03_GarbageItem>()) pieces.emplace_back(record->SelfObj);
+  }
+  for (const Ref<Node>& piece : pieces) {
+    if (piece) touch.RemoveWatchObject(*piece);
+  }
+  GamesMainClass::OnGameComplete();
 }
 
 void Level_03_General::OnParalaxControllerStop() {

@@ -53,6 +53,8 @@ class Level_03_General : public GamesMainClass {
   void OnRoundComplete() override;
   /// The round was counted when the display had gone.
   void GamesDifficultyAnalysisRoundComplete() override {}
+  /// The garbage flies on behind the celebration, but is no longer there to take.
+  void OnGameComplete() override;
 
  private:
   void GenerateShip();

@@ -6,6 +6,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/base/clock.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/describe.h"
 #include "framework/core/useful_features.h"
@@ -55,6 +56,19 @@ void Level_05_Joystick::SetScript_Robot(Level_05_Robot* robot) {
   startRobotPos = robot->node().LocalPosition();
 }
 
+// The widest robots, 250 units from the edge, would stand over the hero and his touch area: their
+// near side comes no nearer than where the parts' strip begins, clear of him in every pose.
+float Level_05_Joystick::LeftMargin(const Level_05_Robot& robot) {
+  const auto* box = robot.node().Get<BoxCollider>();
+  if (!box) return kRobotEdgeMargin;
+  // Either way that it faces, for it turns about where it stands; and from the box as set, since
+  // its bounds in the world follow a moving robot a step late.
+  const float robotReach =
+      (std::abs(box->offset.x) + box->size.x / 2) * std::abs(robot.node().Scale().x);
+  const float heroReach = Level_05_General::StripLeft() + UsefulFeatures::CameraSize().x / 2;
+  return std::max(kRobotEdgeMargin, heroReach + robotReach);
+}
+
 void Level_05_Joystick::Move(float shiftBy) {
   Level_05_Robot* robot = script_Robot.get();
   if (!robot) return;
@@ -89,14 +103,11 @@ void Level_05_Joystick::Move(float shiftBy) {
   }
   if (d != 0) camera.SetX(cameraX - d);
   if (a != 0) {
-    const float e = local;
-    if (e - a + kRobotEdgeMargin > halfView) {
-      a = e + kRobotEdgeMargin - halfView;
-    } else if (e - a - kRobotEdgeMargin < -halfView) {
-      a = e - kRobotEdgeMargin + halfView;
-    }
+    // Held at its stop, it stands at the very same place each frame.
+    const float rightmost = halfView - kRobotEdgeMargin;
+    const float leftmost = std::min(LeftMargin(*robot) - halfView, rightmost);
     Vec3 position = body.LocalPosition();
-    position.x = e - a;
+    position.x = std::clamp(local - a, leftmost, rightmost);
     body.SetLocalPosition(position);
   }
 }

@@ -16,7 +16,8 @@ class SpriteRenderControllier;
 
 /// Moves the robot along the hall, and the view with it: in the middle the robot keeps its place
 /// in the view and the view scrolls; at the border the view stops and the robot drives on, up to
-/// 250 units from the view's edge. Positive drives go toward negative x.
+/// 250 units from the view's edge, and at the left edge, where the hero stands, no nearer than
+/// clear of him. Positive drives go toward negative x.
 class Level_05_Joystick : public Component {
  public:
   static void Describe(TypeBuilder<Level_05_Joystick>& type);
@@ -40,6 +41,9 @@ class Level_05_Joystick : public Component {
   void OnStart() override;
 
  private:
+  /// How far inside the view's left edge the robot's middle may come.
+  static float LeftMargin(const Level_05_Robot& robot);
+
   Ref<Level_05_Robot> script_Robot;
   bool isJoystickActive = true;
 };

@@ -21,6 +21,9 @@ class Level_05_General : public Puzzle_RoboStationGeneral {
   static void Describe(TypeBuilder<Level_05_General>& type);
   /// The level in play, or null.
   static Level_05_General* Instance();
+  /// The parts' strip's left end, in the view: beside the hero, clear of his touch area in every
+  /// pose.
+  static float StripLeft();
 
   /// Where the assembled robot lands for the drive.
   Ref<Node> puzzleObjectJumpPos;
@@ -60,8 +63,7 @@ class Level_05_General : public Puzzle_RoboStationGeneral {
   void SetObjectToPlayPosition() override;
 
  private:
-  /// The strip's ends: beside the hero, and near the view's right edge.
-  static float StripLeft();
+  /// The strip's right end, near the view's right edge.
   static float StripRight();
   /// The largest scale, at most 1, at which the round's parts rest side by side on the strip.
   float PartsScaleOnStrip();

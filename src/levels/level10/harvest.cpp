@@ -8,6 +8,7 @@
 #include "engine/base/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
 #include "engine/scene/describe.h"
 #include "levels/common/task_manager.h"
 #include "levels/level10/general.h"
@@ -39,10 +40,9 @@ constexpr float kRowStartY = -550;
 constexpr float kRowY = -150;
 constexpr float kRowZ = -70;
 constexpr float kRowSeconds = 1;
-constexpr float kDarkDepth = -8;
-/// The pop-ups' shade, moved behind the final row of baskets and the celebration, which come up
-/// over the darkened garden. Until then it stays before the corner buttons, as in every level.
-constexpr float kShadeZ = -50;
+/// Behind the final row of baskets and the celebration, which come up over the darkened garden,
+/// and behind the corner buttons.
+constexpr float kShadeZ = -49.5f;
 
 AudioController& Sound() { return AudioController::Instance(); }
 Level_10_General& Level() { return *Level_10_General::Instance(); }
@@ -274,10 +274,7 @@ void Collect::ShowBuckets() {
   if (level.BtnTutor()) {
     GamesMainTouchableController::SceneTouches().RemoveWatchObject(level.BtnTutor()->node());
   }
-  if (const Ref<PopUp_FadeController>& shade = PopUp_FadeController::instance) {
-    shade->_fadeSR->node().SetZ(kShadeZ);
-    shade->FadeIn(kDarkDepth);
-  }
+  DarkenBehindTheRow();
   std::vector<Bucket*> full;
   float widths = 0;
   for (const Ref<Bucket>& bucket : list_Bucket) {
@@ -301,6 +298,29 @@ void Collect::ShowBuckets() {
     Tween::MoveTo(node, {.y = kRowY}).Time(kRowSeconds).Ease(Ease::OutBack);
   }
   CallAfter("OnShowBucketsComplete", kRowSeconds);
+}
+
+// The pop-ups' shade lies before all, the corner buttons included, and a pop-up opened over the
+// row fades it in and out again. Moved behind the row, it left the buttons bright behind the
+// rating prompt, and its fade out lit the garden around the row once the prompt had closed: the
+// garden darkens behind the row with a plane of its own.
+void Collect::DarkenBehindTheRow() {
+  const Ref<PopUp_FadeController>& shade = PopUp_FadeController::instance;
+  if (!shade || rowShade) return;
+  const SpriteRenderer& look = *shade->_fadeSR;
+  Node& plane = Node::Create("RowShade", &Level().node());
+  plane.SetPosition({Camera::Main()->node().Position().x, look.node().Position().y, kShadeZ});
+  SpriteRenderer& drawn = plane.AddComponent<SpriteRenderer>();
+  drawn.sprite = look.sprite;
+  drawn.size = look.size;
+  drawn.color = look.color.WithAlpha(0);
+  rowShade = drawn;
+  Tween::Value(plane, 0.0f, shade->maxFadeInValue / 255.0f)
+      .Time(shade->timeToFullBlack)
+      .Unscaled()
+      .OnUpdate(this, [this](float alpha) {
+        if (rowShade) rowShade->color.a = alpha;
+      });
 }
 
 void Collect::OnShowBucketsComplete() {

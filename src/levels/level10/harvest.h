@@ -96,6 +96,12 @@ class Level_10_CollectController : public Level_10_TaskManager {
   void OnShowComplete();
   void RemoveProduct(Level_10_Product& product);
   void OnProductFallDownComplete(Level_10_Product& product);
+
+ private:
+  void DarkenBehindTheRow();
+
+  /// Made like the pop-ups' shade when the final row comes up, and left to them.
+  Ref<SpriteRenderer> rowShade;
 };
 
 }  // namespace orlo

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/animation/bezier_curve.h"
+#include "engine/animation/particle_emitter.h"
 #include "engine/base/random.h"
 #include "engine/platform/folders.h"
 #include "engine/render/label.h"
@@ -109,6 +110,23 @@ TEST(Level01, StarsAreNumberedInTheOrderOfTheirFirstTaps) {
   const Vec2 home = Place(*stars[0]);
   farm.Drag(home, kOverCart);
   EXPECT_EQ(Place(*stars[0]), home) << "no star moves until all are counted";
+}
+
+// The layers vanish in the tick of the tap, so the burst must show in the frame drawn after it,
+// or the sky stands empty there for a moment.
+TEST(Level01, ATappedStarBurstsInTheFrameOfTheTap) {
+  Farm farm({.size = {1024, 768}});
+  Level_01_Star& star = *Farm::Stars()[1];
+  const Vec2 at = Place(star);
+  farm.Down(at);
+  int particles = 0;
+  for (ParticleEmitter* layer : star.node().Parent()->GetAllBelow<ParticleEmitter>())
+    particles += layer->ParticleCount();
+  EXPECT_GT(particles, 16);
+  const Color middle = Stage::ColorAt(farm.Shot(), at);
+  EXPECT_GT(std::min({middle.r, middle.g, middle.b}), 0.8f)
+      << middle.r << ", " << middle.g << ", " << middle.b;
+  farm.Up();
 }
 
 TEST(Level01, TheCartAsksOnceASecondAfterTheLastNumber) {

@@ -1,5 +1,7 @@
 #include <cstdlib>
 
+#include <gmock/gmock.h>
+
 #include "flight.h"
 #include "levels/common/games_config.h"
 #include "levels/level03/station.h"
@@ -204,6 +206,35 @@ TEST(Level03, TheTutorialInMidDragLetsGoOfPieceAndShip) {
     EXPECT_TRUE(piece.IsDrifting());
     EXPECT_EQ(game.Parallax().Paralax_speed_k(), 1);
   }
+  EXPECT_EQ(game.Faults(), std::vector<std::string>());
+}
+
+// The garbage flies on behind the celebration, but a child can no longer take it: a piece held at
+// the win flies off when it is let go, and the star is stored once.
+TEST(Level03, AfterTheWinTheGarbageFliesPastUntouched) {
+  Flight game({.size = {1024, 768}});
+  Level_03_General& level = Level_03_General::Instance();
+  const auto isLastRoundFilled = [&] {
+    return GamesDifficultyAnalysis::GetRoundPlayCount() + 1 >= level.ROUND_PLAY_COUNT &&
+           game.Display().CheckRoundComplete();
+  };
+  for (int turn = 0; turn < 400 && !isLastRoundFilled(); ++turn) Player::Solve(game, 0.5f);
+  ASSERT_TRUE(isLastRoundFilled());
+  // A finger takes a piece in open space and holds it through the race, up to the win.
+  Level_03_GarbageItem& held = game.LonePiece();
+  game.Down(Flight::kOpenSpace);
+  game.Move(Flight::kOpenSpace + Vec2(0, 40));
+  ASSERT_TRUE(game.WaitUntil([&] { return level.IsWon(); }, 30));
+  for (int look = 0; look < 4; ++look) {
+    EXPECT_THAT(Player::Touchables<Level_03_GarbageItem>(), testing::IsEmpty()) << look << " s";
+    game.Wait(1);
+  }
+  game.Up();
+  game.Wait(0.5f);
+  EXPECT_TRUE(held.IsDrifting());
+  int stars = 0;
+  for (const std::string& key : game.Texts("store", "key")) stars += key == "Level_03";
+  EXPECT_EQ(stars, 1);
   EXPECT_EQ(game.Faults(), std::vector<std::string>());
 }
 

@@ -1,9 +1,31 @@
+#include <set>
+
+#include <gmock/gmock.h>
+
 #include "cabin.h"
 #include "engine/physics/rigid_body.h"
 #include "levels/level04/planet_rope.h"
+#include "players/hit_areas.h"
 
 namespace orlo {
 namespace {
+
+// The toys beside the hero are touched on what they show: the balloon on its ball, not on the
+// string that hangs down to his head, and the ball bobs clear of the monitor above it. At rest no
+// two things to touch overlap, on either screen.
+TEST(Level04Scenery, TheToysAtRestLeaveEachOtherAndTheHeroTheirOwnPlaceToTouch) {
+  for (const glm::ivec2& size : {glm::ivec2(1024, 768), glm::ivec2(1920, 1080)}) {
+    SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+    Cabin game({.size = size});
+    std::set<std::string> overlaps;
+    for (int look = 0; look < 40; ++look) {
+      for (const std::string& overlap : OverlappingHitAreas()) overlaps.insert(overlap);
+      game.Wait(0.1f);
+    }
+    EXPECT_THAT(overlaps, testing::IsEmpty());
+    EXPECT_THAT(SmallHitAreas(96.0f * size.y / 768), testing::IsEmpty());
+  }
+}
 
 TEST(Level04Scenery, TheRopeKeepsThePlanetBetweenItsShortestAndLongestStretch) {
   Cabin game;

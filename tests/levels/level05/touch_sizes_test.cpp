@@ -15,6 +15,8 @@ namespace orlo {
 namespace {
 
 constexpr float kFloorLine = -250;
+/// The least room between a door light and the top of the tallest robot, in view units.
+constexpr float kUnderALight = 12;
 constexpr const char* kHero = "/Camera/Hero";
 constexpr const char* kDisplay = "/Level/Display";
 constexpr const char* kArm = "/Level/WallHand";
@@ -134,6 +136,66 @@ TEST(Level05, TheHeroStandsOnTheFloorAndTheDriveButtonsNeverCoverTheDisplay) {
     EXPECT_GT(looks, 100);
     EXPECT_GT(signs, 0);
     EXPECT_THAT(covered, testing::IsEmpty());
+  }
+}
+
+// At either end of the hall the view stops and the robot drives on to 250 units from its edge,
+// which at the left end brings it beside the hero: whichever robot it is, it comes to rest there
+// and drives back, turning, without its touch area ever reaching his.
+TEST(Level05, EveryRobotDrivenToTheLeftEndStopsClearOfTheHero) {
+  for (const glm::ivec2& size : {glm::ivec2(1024, 768), glm::ivec2(1920, 1080)}) {
+    std::set<ROBOT_TYPE> seen;
+    for (std::uint64_t seed = 1; seen.size() < 6 && seed <= 60; ++seed) {
+      Hall hall({.size = size, .seed = seed});
+      ASSERT_TRUE(hall.WaitUntil([] { return Hall::Level().Robot() != nullptr; }, 20));
+      const ROBOT_TYPE type = Hall::Level().Robot()->selfRobotType;
+      if (!seen.insert(type).second) continue;
+      SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << ", robot "
+                                      << static_cast<int>(type) << ", seed " << seed);
+      hall.BuildAndDrive();
+      const float unit = size.y / 768.0f;
+      std::set<std::string> overlaps;
+      const auto look = [&] {
+        for (const std::string& overlap : OverlappingHitAreas()) {
+          if (overlap.find(kHero) != std::string::npos) overlaps.insert(overlap);
+        }
+        // Nor does it pass just under a door light, which hangs a finger's width above them all.
+        const std::optional<HitAreaOnScreen> robot =
+            HitAreaOnScreenOf(Hall::Robot()->node().Path());
+        for (const HitAreaOnScreen& area : HitAreasOnScreen()) {
+          if (!robot || !area.path.ends_with("/Light")) continue;
+          const float gap = std::max(robot->pixels.Min().y - area.pixels.Max().y,
+                                     area.pixels.Min().y - robot->pixels.Max().y);
+          if (gap < kUnderALight * unit) {
+            overlaps.insert(area.path + " " + std::to_string(gap / unit) + " above the robot");
+          }
+        }
+      };
+      const float end = 1150 - UsefulFeatures::CameraSize().x / 2 - 1;
+      float last = 0;
+      EXPECT_TRUE(hall.DriveUntil(BUTTON_TYPE::right, [&] {
+        look();
+        const float x = Hall::Robot()->node().Position().x;
+        const bool isResting = Hall::CameraX() < -end && x == last;
+        last = x;
+        return isResting;
+      }));
+      hall.Wait(0.5f);
+      look();
+      const std::optional<HitAreaOnScreen> robot = HitAreaOnScreenOf(Hall::Robot()->node().Path());
+      const std::optional<HitAreaOnScreen> hero = HitAreaOnScreenOf(kHero);
+      ASSERT_TRUE(robot && hero);
+      EXPECT_GE(robot->pixels.Min().x, hero->pixels.Max().x) << *robot << " beside " << *hero;
+      EXPECT_GE(std::min(robot->size.x, robot->size.y), 96.0f * size.y / 768) << *robot;
+      // Nor when he answers a tap there.
+      hall.Tap(
+          Stage::ToView(Hall::Level().script_BoyController->node().Position() + Vec3(0, 100, 0)));
+      for (int frame = 0; frame < 150; ++frame) look(), hall.Tick();
+      EXPECT_TRUE(
+          hall.DriveUntil(BUTTON_TYPE::left, [&] { return look(), Hall::CameraX() > -end + 300; }));
+      EXPECT_THAT(overlaps, testing::IsEmpty());
+    }
+    EXPECT_EQ(seen.size(), 6u);
   }
 }
 

@@ -2,12 +2,15 @@
 
 #include "driver/driver.h"
 #include "engine/physics/collider.h"
+#include "levels/common/mega_win.h"
 #include "levels/common/task_manager.h"
 #include "levels/level10/general.h"
 #include "levels/level10/harvest.h"
 #include "levels/level10/product.h"
 #include "media/config_main.h"
 #include "players/plays_to_a_win.h"
+#include "shell/popups/popup_buttons.h"
+#include "shell/popups/popup_main_container.h"
 
 namespace orlo {
 namespace {
@@ -28,6 +31,43 @@ TEST(Level10, IsWonOnEitherScreenWithAndWithoutVoicesAndInAnUnvoicedLanguage) {
       }
     }
   }
+}
+
+float Brightness(const Color& color) { return color.r + color.g + color.b; }
+
+/// The final row of baskets and the celebration come up over a darkened garden. A rating prompt
+/// opened over them darkens the rest too, the corner buttons and the row included, and once it has
+/// closed the garden is as dark behind the row as it was.
+TEST(Level10, ARatingPromptOverTheFinalRowDarkensAllBehindItAndLeavesTheGardenDark) {
+  Driver game("Level_10", {.size = {1024, 768}});
+  ASSERT_TRUE(Player::Solve(game, 600));
+  game.Wait(1);
+  const Level_10_General& level = *Level_10_General::Instance();
+  const Vec2 help = Stage::ToView(level.BtnTutor()->node().Position());
+  // The celebration's rays and confetti sweep over all: the garden is looked at without them, at
+  // the hero, a pot and the plants around the row.
+  World::Find<MegaWin_General>()->node().SetActive(false);
+  const Vec2 garden[] = {{-430, -300}, {-300, 0}, {300, 0}, {0, -330}, {430, -300}};
+  const auto gardenBrightness = [&](const Image& shot) {
+    float sum = 0;
+    for (Vec2 at : garden) sum += Brightness(Stage::ColorAt(shot, at));
+    return sum;
+  };
+  const Image before = game.Shot();
+
+  level.script_PopUp_MainContainer->Rate();
+  game.Wait(1.5f);
+  const Image open = game.Shot();
+  EXPECT_LT(Brightness(Stage::ColorAt(open, help)), 0.4f * Brightness(Stage::ColorAt(before, help)))
+      << "the help button darkens behind the prompt";
+
+  game.Tap(Stage::ToView(game["PopUps/RateApp/Remind"].Position()));
+  game.Wait(1.5f);
+  ASSERT_FALSE(game["PopUps/RateApp"].IsActiveSelf());
+  EXPECT_LT(gardenBrightness(game.Shot()), 1.3f * gardenBrightness(before));
+  EXPECT_GT(Brightness(Stage::ColorAt(game.Shot(), help)),
+            0.8f * Brightness(Stage::ColorAt(before, help)))
+      << "and is bright again";
 }
 
 /// A basket piled high holds its last fruit in its upper part, well inside its walls but over the
