@@ -248,6 +248,33 @@ TEST(Render, WhatIsDrawnLaterOpaqueOverATileHidesWhatLiesThereAndOnlyTheRestIsDr
   }
 }
 
+TEST(Render, APictureFirstDrawnInAFrameThatKeepsNothingShowsAtOnce) {
+  Stage stage;
+  // A veil that has long stood still over a backdrop that sways, so that each frame is drawn
+  // whole and nothing kept; then a picture that has never been drawn, whose texels are not known
+  // yet, comes on top.
+  stage.Load(R"([
+    {"name": "Backdrop", "position": [0, 0, 10], "scale": [1300, 700], "SpriteRenderer": {"sprite": "White", "color": "#0000ff"}},
+    {"name": "Veil", "scale": [1400, 800], "SpriteRenderer": {"sprite": "White", "color": [1, 1, 1, 0.5]}},
+    {"name": "Late", "position": [0, 0, -1], "scale": 10, "SpriteRenderer": {}}])");
+  Image red(16, 16);
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 16; ++x) red.Set(x, y, {1, 0, 0, 1});
+  }
+  for (int frame = 0; frame < 45; ++frame) {
+    SCOPED_TRACE(frame);
+    stage["Backdrop"].SetPosition({float(frame % 3) * 2, 0, 10});
+    if (frame == 40) {
+      stage.Get<SpriteRenderer>("Late").sprite = Sprite::Whole(Texture::FromImage(red));
+    }
+    const Image shot = stage.Shot();
+    EXPECT_TRUE(IsAbout(Stage::ColorAt(shot, {300, 0}), {0.5f, 0.5f, 1}));
+    if (frame >= 40) {
+      EXPECT_TRUE(IsAbout(Stage::ColorAt(shot, {0, 0}), {1, 0, 0}));
+    }
+  }
+}
+
 TEST(Render, ACaptureSeesOnlyItsLayersAndCanBeShownAgainUpright) {
   Stage stage;
   stage.Load(R"([

@@ -129,7 +129,8 @@ class Batch {
   std::vector<std::uint16_t> indices_;
 };
 
-/// Keeps this frame's footprints for the next, but for those that were only guesses.
+/// Keeps this frame's footprints for the next, but for those that were only guesses; only once
+/// the frame is drawn, since what is drawn points into them.
 void KeepSure(std::unordered_map<std::uint64_t, Footprint>& footprints, KeptDrawing& kept) {
   std::erase_if(footprints, [](const auto& each) { return !each.second.isSure; });
   kept.footprints = std::move(footprints);
@@ -612,11 +613,12 @@ void Canvas::PlayOver(Color background, KeptDrawing& kept, bool onLastFrame) {
     if (cover < kLeastKeptCover * float(size.x * size.y)) {
       kept.picture.reset();
       kept.shown.clear();
-      KeepSure(footprints, kept);
       clearAround();
       Gpu::SetView(view_, pixels_);
       Gpu::Clear(background);
       drawInFull(std::vector<bool>(items_.size(), true));
+      // Only now: the footprints drawn by go with it.
+      KeepSure(footprints, kept);
       return Forget();
     }
     if (!kept.picture || kept.picture->Width() != size.x || kept.picture->Height() != size.y) {
