@@ -4,6 +4,7 @@
 
 #include "engine/platform/folders.h"
 #include "engine/render/label.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "media/config_main.h"
 #include "shell/loading/level_resources.h"
@@ -217,6 +218,31 @@ TEST_F(Loading, LoadsTheSharedAtlasesThenTheScenesOwnAsItsLevelRegisteredThem) {
     }
   }
   EXPECT_THAT(atlases(GAME_LIST::Level_02), testing::Contains(testing::StartsWith("Level_02_")));
+}
+
+TEST_F(Loading, LetsItsOwnSharpPicturesGoWithItWhenItLeadsIntoALevel) {
+  const struct {
+    GAME_LIST target, previous;
+    glm::ivec2 size;
+    bool isKept;
+  } cases[] = {{GAME_LIST::Level_06, GAME_LIST::SelectGame, {1920, 1080}, false},
+               {GAME_LIST::SelectGame, GAME_LIST::Level_06, {1920, 1080}, true},
+               {GAME_LIST::Level_06, GAME_LIST::SelectGame, {1024, 768}, true}};
+  for (const auto& [target, previous, size, isKept] : cases) {
+    SCOPED_TRACE(GamesConfig::GetStringByGameList(target) + " at " + std::to_string(size.y));
+    Start("", R"({"isPlayStory": 0})", {.size = size});
+    Loading_General::loadingScene = target;
+    Loading_General::prevLoadingScene = previous;
+    ASSERT_TRUE(game->Open("Loading"));
+    game->Wait(0.1f);
+    const std::weak_ptr<Texture> own = (*game)["Sky"].Get<SpriteRenderer>()->sprite.texture;
+    EXPECT_EQ(own.lock()->name, size.y > 768 ? "Loading_General@2x" : "Loading_General");
+    EXPECT_LT(TimeToLeave(), 5);
+    EXPECT_EQ(Scenes::ActiveName(), GamesConfig::GetStringByGameList(target));
+    game->Wait(0.1f);
+    EXPECT_EQ(own.expired(), !isKept);
+    EXPECT_THAT(game->Faults(), IsEmpty());
+  }
 }
 
 TEST_F(Loading, ItsCountdownRisesCountsDownAndThenLeaves) {

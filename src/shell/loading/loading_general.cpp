@@ -7,6 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/platform/device.h"
+#include "engine/render/atlas.h"
 #include "engine/render/label.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/routine.h"
@@ -220,7 +221,13 @@ void Loading_General::OnChangeSceneStart() {
 
 void Loading_General::ActivateScene() {
   prevLoadingScene = *loadingScene;
-  if (IsLevel(loadingScene)) GamesConfig::SetPlayLastLevel(loadingScene);
+  if (IsLevel(loadingScene)) {
+    GamesConfig::SetPlayLastLevel(loadingScene);
+    // A level never shows this screen's pictures. Sharp ones are not among the kept atlases, so
+    // the next visit loads them anew anyway; let them go with this scene rather than hold them
+    // through the level. The level select keeps them: it flies this screen's rocket.
+    SpriteTexturesController::removeTexture(std::string(Atlas::kFolder) + "/Loading_General@2x");
+  }
   operation->allowActivation = true;
 }
 
