@@ -9,6 +9,7 @@
 #include "engine/platform/device.h"
 #include "engine/render/atlas.h"
 #include "engine/render/label.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/scenes.h"
@@ -221,14 +222,23 @@ void Loading_General::OnChangeSceneStart() {
 
 void Loading_General::ActivateScene() {
   prevLoadingScene = *loadingScene;
-  if (IsLevel(loadingScene)) {
-    GamesConfig::SetPlayLastLevel(loadingScene);
-    // A level never shows this screen's pictures. Sharp ones are not among the kept atlases, so
-    // the next visit loads them anew anyway; let them go with this scene rather than hold them
-    // through the level. The level select keeps them: it flies this screen's rocket.
-    SpriteTexturesController::removeTexture(std::string(Atlas::kFolder) + "/Loading_General@2x");
-  }
+  if (IsLevel(loadingScene)) GamesConfig::SetPlayLastLevel(loadingScene);
+  ReleaseOwnPictures();
   operation->allowActivation = true;
+}
+
+void Loading_General::ReleaseOwnPictures() {
+  // No other scene shows this screen's atlas, and at @2x it is not among the kept atlases, so
+  // the next visit loads it anew anyway: it goes with this scene.
+  SpriteTexturesController::removeTexture(std::string(Atlas::kFolder) + "/Loading_General@2x");
+  // The hero's picture too, but for the menus: the level select flies the rocket.
+  if (!IsLevel(loadingScene)) return;
+  for (const Ref<Node>& picture : list_BoyImg) {
+    const Renderer* renderer = picture->IsActiveSelf() ? picture->Get<Renderer>() : nullptr;
+    if (renderer && renderer->MainTexture() && !renderer->MainTexture()->isPlaceholder) {
+      SpriteTexturesController::removeTexture(renderer->MainTexture());
+    }
+  }
 }
 
 }  // namespace orlo
