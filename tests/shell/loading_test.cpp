@@ -1,9 +1,12 @@
 #include <filesystem>
+#include <set>
 
 #include <gmock/gmock.h>
 
 #include "engine/platform/folders.h"
 #include "engine/render/label.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "media/config_main.h"
 #include "shell/loading/level_resources.h"
@@ -217,6 +220,50 @@ TEST_F(Loading, LoadsTheSharedAtlasesThenTheScenesOwnAsItsLevelRegisteredThem) {
     }
   }
   EXPECT_THAT(atlases(GAME_LIST::Level_02), testing::Contains(testing::StartsWith("Level_02_")));
+}
+
+TEST_F(Loading, LetsItsOwnPicturesGoWithItWhereTheNextSceneDoesNotShowThem) {
+  // Its atlas is kept only at 1x, as a shared one; the hero's picture is kept for the level
+  // select, which flies the rocket.
+  const struct {
+    GAME_LIST target, previous;
+    glm::ivec2 size;
+    bool isAtlasKept, isPictureKept;
+  } cases[] = {{GAME_LIST::Level_06, GAME_LIST::SelectGame, {1920, 1080}, false, false},
+               {GAME_LIST::SelectGame, GAME_LIST::Level_06, {1920, 1080}, false, true},
+               {GAME_LIST::Level_06, GAME_LIST::SelectGame, {1024, 768}, true, false}};
+  std::set<std::string> pictures;
+  for (const auto& [target, previous, size, isAtlasKept, isPictureKept] : cases) {
+    for (const std::uint64_t seed : {1, 2, 3, 4}) {
+      SCOPED_TRACE(GamesConfig::GetStringByGameList(target) + " at " + std::to_string(size.y) +
+                   ", seed " + std::to_string(seed));
+      Start("", R"({"isPlayStory": 0})", {.size = size, .seed = seed});
+      Loading_General::loadingScene = target;
+      Loading_General::prevLoadingScene = previous;
+      ASSERT_TRUE(game->Open("Loading"));
+      game->Wait(0.1f);
+      const std::string dense = size.y > 768 ? "@2x" : "";
+      const std::weak_ptr<Texture> atlas = (*game)["Sky"].Get<SpriteRenderer>()->sprite.texture;
+      EXPECT_EQ(atlas.lock()->name, "Loading_General" + dense);
+      std::weak_ptr<Texture> picture;
+      for (Node* each : (*game)["Pictures"].Children()) {
+        if (each->IsActiveSelf()) picture = each->Get<Renderer>()->MainTexture();
+      }
+      ASSERT_FALSE(picture.expired());
+      EXPECT_FALSE(picture.lock()->isPlaceholder);
+      EXPECT_THAT(picture.lock()->name, testing::EndsWith(dense));
+      pictures.insert(picture.lock()->name);
+
+      EXPECT_LT(TimeToLeave(), 5);
+      EXPECT_EQ(Scenes::ActiveName(), GamesConfig::GetStringByGameList(target));
+      game->Wait(0.1f);
+      EXPECT_EQ(atlas.expired(), !isAtlasKept);
+      EXPECT_EQ(picture.expired(), !isPictureKept);
+      EXPECT_THAT(game->Faults(), IsEmpty());
+    }
+  }
+  EXPECT_THAT(pictures, testing::IsSupersetOf(
+                            {"Loading_Rocket@2x", "Loading_Crescent@2x", "Loading_Balloons@2x"}));
 }
 
 TEST_F(Loading, ItsCountdownRisesCountsDownAndThenLeaves) {

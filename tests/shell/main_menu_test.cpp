@@ -5,9 +5,12 @@
 
 #include "engine/animation/rig.h"
 #include "engine/animation/skeleton.h"
+#include "engine/render/atlas.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "framework/core/useful_features.h"
+#include "media/config_main.h"
+#include "media/pictures/sprite_textures_controller.h"
 #include "shell/main_menu/parked_ship.h"
 #include "shell/main_menu/passing_ships.h"
 #include "shell/popups/popup_controller.h"
@@ -50,6 +53,36 @@ TEST_F(MainMenu, TitlesEachLanguageInItsOwnWordsAtItsScale) {
     EXPECT_EQ(title.Get<SpriteRenderer>()->sprite.name,
               std::string("MainMenu_Caption_Orlo_") + each.language);
     EXPECT_FLOAT_EQ(title.LocalScale().x, each.scale);
+    EXPECT_THAT(game->Faults(), IsEmpty());
+  }
+}
+
+TEST_F(MainMenu, LoadsTheTitleItShowsAloneAndLetsItGoWhenTheLanguageChanges) {
+  const auto titlesHeld = [] {
+    std::vector<std::string> names;
+    for (const TexturesContainer& entry : SpriteTexturesController::TexturesContainer()) {
+      if (entry.texture && entry.name.find("MainMenu_Caption") != std::string::npos) {
+        names.push_back(entry.name.substr(entry.name.rfind('/') + 1));
+      }
+    }
+    return names;
+  };
+  for (const glm::ivec2& size : {glm::ivec2(1024, 768), glm::ivec2(1920, 1080)}) {
+    SCOPED_TRACE(size.y);
+    const std::string dense = size.y > 768 ? "@2x" : "";
+    Start("MainMenu", R"({"currentLanguage": "ru"})", {.size = size});
+    game->Wait(1);
+    // The menu's atlas, loaded with the level select's before the menu opens, holds no title.
+    EXPECT_EQ(Atlas::Load("MainMenu_General")->Find("MainMenu_Caption_Orlo_en"), nullptr);
+    const SpriteRenderer& title = *(*game)["Title"].Get<SpriteRenderer>();
+    EXPECT_THAT(titlesHeld(), ElementsAre("MainMenu_Caption_Orlo_ru" + dense));
+    EXPECT_EQ(title.sprite.texture->name, "MainMenu_Caption_Orlo_ru" + dense);
+
+    ConfigMain::SetCurrentLanguage("de");
+    World::FindAll<MainMenu_General>().front()->OnLanguageChange();
+    EXPECT_THAT(titlesHeld(), ElementsAre("MainMenu_Caption_Orlo_de" + dense));
+    EXPECT_EQ(title.sprite.texture->name, "MainMenu_Caption_Orlo_de" + dense);
+    EXPECT_EQ(title.sprite.name, "MainMenu_Caption_Orlo_de");
     EXPECT_THAT(game->Faults(), IsEmpty());
   }
 }

@@ -149,6 +149,34 @@ TEST_F(BakerTest, PalettesMakeVariantsAndWholeAtlases) {
   EXPECT_EQ(Pixel("Green", "fing", 5, 5), kBlue);
 }
 
+TEST_F(BakerTest, GivesEachRegionOfADrawingKeptApartAnAtlasOfItsOwn) {
+  Write("Menu.atlas/ground.svg", Tile("#f00"));
+  Write("Menu.atlas/titles.svg", Svg("viewBox='0 0 20 10'", R"(
+      <g id="en" class="part" data-name="Title_en"><rect width="20" height="10" fill="#00f"/></g>
+      <g id="de" class="part" data-name="Title_de" display="none">
+        <rect width="20" height="10" fill="#0f0"/></g>)"));
+  Write("Menu.atlas/atlas.json", R"({"apart": ["titles"]})");
+  ASSERT_THAT(Run().errors, ElementsAre());
+
+  const auto regions = [&](const std::string& atlas) {
+    const Json description = ReadJson(Output("Images/Atlas/" + atlas + ".json"));
+    std::vector<std::string> names;
+    for (const Json& region : description["regions"]) names.push_back(region["name"]);
+    return names;
+  };
+  EXPECT_THAT(regions("Menu"), ElementsAre("ground"));
+  EXPECT_THAT(regions("Title_en"), ElementsAre("Title_en"));
+  EXPECT_THAT(regions("Title_de"), ElementsAre("Title_de"));
+  EXPECT_EQ(Pixel("Title_en", "Title_en", 5, 5, 2), kBlue);
+  EXPECT_EQ(Pixel("Title_de", "Title_de", 5, 5), kGreen);
+  EXPECT_TRUE(fs::exists(Output("Images/Atlas/Title_de.placeholder.png")));
+
+  fs::remove(Source("Menu.atlas/atlas.json"));
+  ASSERT_THAT(Run().errors, ElementsAre());
+  EXPECT_THAT(regions("Menu"), ElementsAre("ground", "Title_en", "Title_de"));
+  EXPECT_FALSE(fs::exists(Output("Images/Atlas/Title_en.png")));
+}
+
 TEST_F(BakerTest, KeepsTheOutputsInStepWithTheSources) {
   Write("farm/Farm.scene.json", "{} // a comment");
   Write("farm/Cow.skeleton.json", "{}");
@@ -187,6 +215,7 @@ TEST_F(BakerTest, NamesTheFileAndPlaceOfAFaultUntilItIsMended) {
       {"A.atlas/a.svg", Svg("viewBox='0 0 3000 4'", "<rect width='3000' height='4'/>"),
        "A.atlas: does not fit 2048 x 2048; its largest region is \"a\""},
       {"A.atlas/atlas.json", R"({"variants": {"cat": {}}})", "atlas.json: variants: no drawing"},
+      {"A.atlas/atlas.json", R"({"apart": ["cat"]})", "atlas.json: apart: no drawing \"cat\""},
       {"B.scene.json", "{\n,}", "B.scene.json: parse error at line 2"},
       {"other/Good.scene.json", "{}", "Scenes/Good.json is already made from"},
   };

@@ -19,6 +19,7 @@ AtlasSource::AtlasSource(const Path& folder) : editions_{{folder.stem(), "", {}}
   } catch (const Json::exception& error) {
     throw BakeError(settings, error.what());
   }
+  AddApartEditions();
 }
 
 void AtlasSource::ReadSettings(const Path& file) {
@@ -47,6 +48,15 @@ void AtlasSource::ReadSettings(const Path& file) {
       for (const auto& [colours, edition] : entries.items()) {
         editions_.push_back({edition.at("name"), edition.value("suffix", ""), palette(colours)});
       }
+    } else if (field == "apart") {
+      for (const Json& drawing : entries) {
+        const Path found = file.parent_path() / (drawing.get<std::string>() + ".svg");
+        if (!drawings_.contains(found)) {
+          throw BakeError(file,
+                          fmt::format("apart: no drawing \"{}\"", drawing.get<std::string>()));
+        }
+        apart_.insert(found);
+      }
     } else if (field != "palettes") {
       throw BakeError(file, fmt::format("unknown field \"{}\"", field));
     }
@@ -74,10 +84,29 @@ std::map<std::string, Palette> AtlasSource::ReadPalettes(const Path& file, const
   return result;
 }
 
+void AtlasSource::AddApartEditions() {
+  const std::vector<Edition> whole = editions_;
+  for (const Path& file : apart_) {
+    const std::string svg = ReadFile(file);
+    for (const Variant& variant : drawings_.at(file)) {
+      for (const std::string& region : RegionNames(file, svg, variant.name)) {
+        if (region.find('/') != std::string::npos) {
+          throw BakeError(file,
+                          fmt::format("apart: \"{}\" needs a data-name to name its atlas", region));
+        }
+        for (const Edition& edition : whole) {
+          editions_.push_back({region + edition.suffix, edition.suffix, edition.palette, region});
+        }
+      }
+    }
+  }
+}
+
 std::vector<Cutout> AtlasSource::Cut(const Edition& edition) const {
   std::vector<Cutout> cutouts;
   std::set<std::string> names;
   for (const auto& [file, variants] : drawings_) {
+    if (apart_.contains(file) == edition.only.empty()) continue;
     const std::string original = ReadFile(file);
     for (const Variant& variant : variants) {
       if (!names.insert(variant.name).second) {
@@ -85,6 +114,7 @@ std::vector<Cutout> AtlasSource::Cut(const Edition& edition) const {
       }
       const std::string svg = edition.palette.Recolour(variant.palette.Recolour(original));
       for (Cutout& cutout : CutDrawing(file, svg, variant.name)) {
+        if (!edition.only.empty() && cutout.name != edition.only) continue;
         cutout.name += edition.suffix;
         cutouts.push_back(std::move(cutout));
       }

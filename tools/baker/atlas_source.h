@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ class AtlasSource {
     std::string name;
     std::string suffix;  ///< ends each region's name
     Palette palette;
+    /// The one region of a drawing kept apart that this atlas holds; empty for the folder's own
+    /// atlas, which holds every region of the other drawings.
+    std::string only = {};
   };
 
   explicit AtlasSource(const Path& folder);
@@ -35,9 +39,13 @@ class AtlasSource {
   };
 
   void ReadSettings(const Path& file);
+  /// Gives each region of the drawings kept apart an atlas of its own, in each palette.
+  void AddApartEditions();
   std::map<std::string, Palette> ReadPalettes(const Path& file, const Json& palettes);
 
   std::map<Path, std::vector<Variant>> drawings_;
+  /// Drawings of which only one region is needed at a time, such as a title in each language.
+  std::set<Path> apart_;
   std::vector<Edition> editions_;
   std::vector<Path> inputs_;
 };

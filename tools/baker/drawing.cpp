@@ -61,6 +61,14 @@ class Drawing {
 
   Bitmap RenderWhole() { return Render(MakePainter(), root()); }
 
+  std::vector<std::string> RegionNames(const std::string& name) const {
+    std::vector<pugi::xml_node> elements = FindParts();
+    if (elements.empty()) elements.push_back(root());
+    std::vector<std::string> names;
+    for (pugi::xml_node element : elements) names.push_back(RegionName(element, name));
+    return names;
+  }
+
  private:
   using Painter = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
 
@@ -122,11 +130,9 @@ class Drawing {
 
   Cutout Describe(pugi::xml_node element, const std::string& name) const {
     Cutout cutout;
-    cutout.name = cutout.drawing = name;
-    if (element != root()) {
-      cutout.part = element.attribute("id").value();
-      cutout.name = element.attribute("data-name").as_string((name + '/' + cutout.part).c_str());
-    }
+    cutout.drawing = name;
+    cutout.name = RegionName(element, name);
+    if (element != root()) cutout.part = element.attribute("id").value();
     cutout.bone = element.attribute("data-bone").value();
     cutout.slot = element.attribute("data-slot").value();
     cutout.hidden = std::string_view(element.attribute("display").value()) == "none";
@@ -134,6 +140,12 @@ class Drawing {
     cutout.additive = blend == "additive";
     if (!cutout.additive && blend != "normal") Fail(element, "has an unknown data-blend");
     return cutout;
+  }
+
+  std::string RegionName(pugi::xml_node element, const std::string& name) const {
+    if (element == root()) return name;
+    const std::string part = element.attribute("id").value();
+    return element.attribute("data-name").as_string((name + '/' + part).c_str());
   }
 
   /// Adds what only rendering can tell.
@@ -207,6 +219,11 @@ class Drawing {
 
 std::vector<Cutout> CutDrawing(const Path& file, const std::string& svg, const std::string& name) {
   return Drawing(file, svg).Cut(name);
+}
+
+std::vector<std::string> RegionNames(const Path& file, const std::string& svg,
+                                     const std::string& name) {
+  return Drawing(file, svg).RegionNames(name);
 }
 
 Bitmap RenderDrawing(const Path& file) { return Drawing(file, ReadFile(file)).RenderWhole(); }

@@ -39,6 +39,10 @@ struct Cutout {
 /// into one picture if it has none. `name` is what the drawing is called in its atlas.
 std::vector<Cutout> CutDrawing(const Path& file, const std::string& svg, const std::string& name);
 
+/// The names of the regions that `CutDrawing` would make, without rendering anything.
+std::vector<std::string> RegionNames(const Path& file, const std::string& svg,
+                                     const std::string& name);
+
 /// The whole of a drawing, untrimmed, at @2x.
 Bitmap RenderDrawing(const Path& file);
 

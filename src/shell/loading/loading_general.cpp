@@ -7,7 +7,9 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/platform/device.h"
+#include "engine/render/atlas.h"
 #include "engine/render/label.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/scenes.h"
@@ -221,7 +223,22 @@ void Loading_General::OnChangeSceneStart() {
 void Loading_General::ActivateScene() {
   prevLoadingScene = *loadingScene;
   if (IsLevel(loadingScene)) GamesConfig::SetPlayLastLevel(loadingScene);
+  ReleaseOwnPictures();
   operation->allowActivation = true;
+}
+
+void Loading_General::ReleaseOwnPictures() {
+  // No other scene shows this screen's atlas, and at @2x it is not among the kept atlases, so
+  // the next visit loads it anew anyway: it goes with this scene.
+  SpriteTexturesController::removeTexture(std::string(Atlas::kFolder) + "/Loading_General@2x");
+  // The hero's picture too, but for the menus: the level select flies the rocket.
+  if (!IsLevel(loadingScene)) return;
+  for (const Ref<Node>& picture : list_BoyImg) {
+    const Renderer* renderer = picture->IsActiveSelf() ? picture->Get<Renderer>() : nullptr;
+    if (renderer && renderer->MainTexture() && !renderer->MainTexture()->isPlaceholder) {
+      SpriteTexturesController::removeTexture(renderer->MainTexture());
+    }
+  }
 }
 
 }  // namespace orlo

@@ -64,6 +64,8 @@ class Loading_General : public GamesMainTouchableController {
   float LeavingDelay() const;
   void OnChangeSceneStart();
   void ActivateScene();
+  /// Lets go of the pictures that the next scene does not show.
+  void ReleaseOwnPictures();
 
   /// The target as it was asked for: launch and the end of the game have stories of their own.
   GAME_LIST storyTarget = GAME_LIST::NONE;

@@ -1,5 +1,6 @@
 #include "shell/main_menu/main_menu_general.h"
 
+#include "engine/platform/resources.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/scenes.h"
 #include "framework/core/camera_fade_controller.h"
@@ -67,9 +68,21 @@ void MainMenu_General::OnStart() {
 bool MainMenu_General::IsFirstStart() { return GamesConfig::GetPlayLastLevel() == GAME_LIST::NONE; }
 
 void MainMenu_General::SetCaption() {
+  // Each title is an atlas of its own, named like its one picture, so that only the title shown
+  // is loaded.
   const std::string language = ConfigMain::CurrentLanguage();
-  const bool hasOwn = spriteCaption->aset->Find(kCaptionStem + language) != nullptr;
-  spriteCaption->SetTextureByName(kCaptionStem + (hasOwn ? language : std::string(kBaseLanguage)));
+  const auto isBaked = [](const std::string& name) {
+    return Resources::Locate(std::string(Atlas::kFolder) + '/' + name, ".json").has_value();
+  };
+  std::string name = kCaptionStem + language;
+  if (!isBaked(name)) name = kCaptionStem + std::string(kBaseLanguage);
+
+  const TexturePtr shown = spriteCaption->selfSprite->sprite.texture;
+  spriteCaption->SetTextureByName(name, Atlas::Load(name));
+  SpriteTexturesController::ChangeSpriteRenderTexture(spriteCaption->selfSprite);
+  if (shown && !shown->isPlaceholder && shown != spriteCaption->selfSprite->sprite.texture) {
+    SpriteTexturesController::removeTexture(shown);
+  }
   spriteCaption->node().SetLocalScale(Vec3(CaptionScale(language)));
 }
 
