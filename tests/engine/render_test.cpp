@@ -275,6 +275,36 @@ TEST(Render, APictureFirstDrawnInAFrameThatKeepsNothingShowsAtOnce) {
   }
 }
 
+TEST(Render, OnATargetThatKeepsItsFrameWhatChangedUnderAStillVeilIsDrawnAgainOverTheBackground) {
+  Stage stage;
+  // A veil over all that has long stood still, over a square that moves: nothing can be kept, as
+  // the veil lies over what moves, but only where the square is and was need be drawn again.
+  stage.Load(R"([
+    {"name": "Mover", "position": [0, 0, 5], "scale": 40, "SpriteRenderer": {"sprite": "White", "color": "#ff0000"}},
+    {"name": "Veil", "scale": [1400, 800], "SpriteRenderer": {"sprite": "White", "color": [0, 0, 1, 0.5]}}])");
+  const Color background = Camera::Main()->background;
+  const Color veiled = background * 0.5f + Color{0, 0, 0.5f, 0.5f}, redVeiled{0.5f, 0, 0.5f};
+  const glm::ivec2 size(Screen::WindowSize());
+  const RenderTarget target(size.x, size.y);
+  const auto placeAt = [](int frame) { return Vec2(-400 + float(frame % 16) * 50, 100); };
+  for (int frame = 0; frame < 70; ++frame) {
+    SCOPED_TRACE(frame);
+    stage["Mover"].SetPosition({placeAt(frame), 5});
+    const double drawnBefore = Gpu::DrawnPixels();
+    DrawFrame();
+    const double drawn = (Gpu::DrawnPixels() - drawnBefore) / (double(size.x) * size.y);
+    const Image shot = target.Read();
+    EXPECT_TRUE(IsAbout(Stage::ColorAt(shot, placeAt(frame)), redVeiled));
+    // Where it was one and two frames before, and where it never goes.
+    for (const Vec2& at : {placeAt(frame + 15), placeAt(frame + 14), Vec2(300, -200)}) {
+      EXPECT_TRUE(IsAbout(Stage::ColorAt(shot, at), veiled)) << "at " << at.x << ", " << at.y;
+    }
+    if (frame >= 40) {
+      EXPECT_LT(drawn, 0.1);
+    }
+  }
+}
+
 TEST(Render, ACaptureSeesOnlyItsLayersAndCanBeShownAgainUpright) {
   Stage stage;
   stage.Load(R"([

@@ -221,7 +221,10 @@ void Canvas::DrawTriangles(const TexturePtr& texture, std::span<const Vertex> ve
 bool Canvas::IsUpright(const Item& item) const {
   if (!item.isQuad) return false;
   const Vertex* corners = vertices_.data() + item.firstVertex;
-  const auto same = [](float a, float b) { return std::abs(a - b) < 1e-4f * (1 + std::abs(a)); };
+  // Within a 4096th of a pixel, far under a rasterizer's finest step: a quad turned by a hair
+  // is cut only if cutting it as upright moves none of its edges or texels to the eye.
+  const float step = 1 / (4096 * pixelsPerUnit_);
+  const auto same = [&](float a, float b) { return std::abs(a - b) < step; };
   return same(corners[0].position.y, corners[1].position.y) &&
          same(corners[0].position.x, corners[3].position.x) &&
          !same(corners[0].position.x, corners[1].position.x) &&
@@ -340,7 +343,7 @@ void Canvas::Forget() {
 
 bool Canvas::RedrawChanges(const std::vector<bool>& moves,
                            const std::vector<const Footprint*>& prints, glm::ivec2 tiles,
-                           KeptDrawing& kept) {
+                           Color background, KeptDrawing& kept) {
   // Masks and clips would need the stencil buffer that this uses.
   if (std::ranges::any_of(steps_, [](const Step& step) { return step.kind != Step::Kind::Draw; }))
     return false;
@@ -373,17 +376,17 @@ bool Canvas::RedrawChanges(const std::vector<bool>& moves,
 
   Tiles hidden(tiles);
   const std::vector<Plan> plans = PlanDrawing(moves, prints, tiles, changed, hidden);
-  // Quads of the view's own picture, for the texture that the caller binds.
-  const auto quadsOf = [&](const std::vector<TileBox>& boxes) {
+  // Quads of the view's own picture, for the texture that the caller binds, in a tint.
+  const auto quadsOf = [&](const std::vector<TileBox>& boxes,
+                           std::array<std::uint8_t, 4> tint = {255, 255, 255, 255}) {
     Batch quads;
-    const std::array<std::uint8_t, 4> white{255, 255, 255, 255};
     for (const TileBox& box : boxes) {
       const Rect run = UnitsOf(box.left, box.bottom, box.right, box.top);
       const Vec2 ends[] = {run.Min(), Vec2(run.Max().x, run.y), run.Max(),
                            Vec2(run.x, run.Max().y)};
       std::array<Vertex, 4> corners;
       for (std::size_t corner = 0; corner < 4; ++corner) {
-        corners[corner] = {ends[corner], (ends[corner] - view_.Min()) / view_.Size(), white};
+        corners[corner] = {ends[corner], (ends[corner] - view_.Min()) / view_.Size(), tint};
       }
       quads.Take(nullptr, corners, kQuadIndices);
     }
@@ -400,12 +403,18 @@ bool Canvas::RedrawChanges(const std::vector<bool>& moves,
     })).Flush();
     Gpu::EndMask();
   }
-  // The kept picture goes back where nothing drawn over it hides it.
+  // The kept picture, or the background, goes back where nothing drawn over it hides it.
   Gpu::SetBlending(false);
-  kept.picture->Bind();
-  quadsOf(BoxesOf(all, [&](int column, int row) {
+  const std::vector<TileBox> ground = BoxesOf(all, [&](int column, int row) {
     return changed.Has(tileOf(column, row)) && !hidden.Has(tileOf(column, row));
-  })).Flush();
+  });
+  if (kept.picture) {
+    kept.picture->Bind();
+    quadsOf(ground).Flush();
+  } else {
+    Texture::White()->Bind();
+    quadsOf(ground, Tint(background)).Flush();
+  }
   Gpu::SetBlending(true);
   DrawPlanned(plans);
   return true;
@@ -473,11 +482,12 @@ void Canvas::DrawPlanned(const std::vector<Plan>& plans) {
       batch.Take(item.texture, VerticesOf(each), IndicesOf(each));
       continue;
     }
-    // The quad's texture runs along x from its corner 0 to 1, and along y from 0 to 3.
+    // The quad runs along x from its corner 0 to 1, and along y from 0 to 3; its texture runs
+    // along both, whichever way it lies in its atlas.
     const Vertex* corners = vertices_.data() + item.firstVertex;
     const Vec2 from = corners[0].position;
     const Vec2 span(corners[1].position.x - from.x, corners[3].position.y - from.y);
-    const Vec2 uvAlong(corners[1].uv.x - corners[0].uv.x, corners[3].uv.y - corners[0].uv.y);
+    const Vec2 uvAcross = corners[1].uv - corners[0].uv, uvUp = corners[3].uv - corners[0].uv;
     const Rect quad = Rect::Between(glm::min(from, from + span), glm::max(from, from + span));
     for (const Rect& run : plan.pieces) {
       if (!quad.Overlaps(run)) continue;
@@ -489,7 +499,8 @@ void Canvas::DrawPlanned(const std::vector<Plan>& plans) {
                            Vec2(piece.x, piece.Max().y)};
       for (std::size_t corner = 0; corner < 4; ++corner) {
         const Vec2 share = (ends[corner] - from) / span;
-        pieceCorners[corner] = {ends[corner], corners[0].uv + share * uvAlong, corners[0].color};
+        pieceCorners[corner] = {ends[corner], corners[0].uv + share.x * uvAcross + share.y * uvUp,
+                                corners[0].color};
       }
       batch.Take(item.texture, pieceCorners, kQuadIndices);
     }
@@ -570,6 +581,26 @@ void Canvas::PlayOver(Color background, KeptDrawing& kept, bool onLastFrame) {
     hidden.Add(prints[each]->hides);
   }
 
+  // Where the target still holds the frame before, over the same ground, only what changed since
+  // is drawn again; else what this frame draws over its ground is noted for the next.
+  const auto drawsOnlyChanges = [&](const std::vector<bool>& drawn, bool isOnSameGround) {
+    if (!onLastFrame) return false;
+    kept.lastTarget = target;
+    kept.lastFrame = frame;
+    if (isOnSameGround && holdsLastFrame && RedrawChanges(drawn, prints, tiles, background, kept)) {
+      KeepSure(footprints, kept);
+      Forget();
+      return true;
+    }
+    kept.lastDrawn.clear();
+    for (std::size_t each = 0; each < items_.size(); ++each) {
+      if (drawn[each] && prints[each]) {
+        kept.lastDrawn.push_back({items_[each].digest, prints[each]->covers});
+      }
+    }
+    return false;
+  };
+
   // What is kept is drawn before all that moves, so it must lie under nothing that moves: what
   // a thing that moves covers, drawn after it, moves too. What is clipped always moves.
   Tiles moving(tiles);
@@ -611,8 +642,15 @@ void Canvas::PlayOver(Color background, KeptDrawing& kept, bool onLastFrame) {
       }
     }
     if (cover < kLeastKeptCover * float(size.x * size.y)) {
+      // All is drawn over the background: where the frame before was drawn so too, only what
+      // changed since.
+      const bool wasOverBackground = !kept.picture && kept.background == background;
       kept.picture.reset();
       kept.shown.clear();
+      kept.background = background;
+      std::vector<bool> drawn(items_.size());
+      for (std::size_t each = 0; each < items_.size(); ++each) drawn[each] = !isHidden[each];
+      if (drawsOnlyChanges(drawn, wasOverBackground)) return;
       clearAround();
       Gpu::SetView(view_, pixels_);
       Gpu::Clear(background);
@@ -636,20 +674,7 @@ void Canvas::PlayOver(Color background, KeptDrawing& kept, bool onLastFrame) {
   for (std::size_t each = 0; each < items_.size(); ++each) {
     moves[each] = !isKept[each] && !isHidden[each];
   }
-  if (onLastFrame) {
-    kept.lastTarget = target;
-    kept.lastFrame = frame;
-    if (isValid && holdsLastFrame && RedrawChanges(moves, prints, tiles, kept)) {
-      KeepSure(footprints, kept);
-      return Forget();
-    }
-    kept.lastDrawn.clear();
-    for (std::size_t each = 0; each < items_.size(); ++each) {
-      if (moves[each] && prints[each]) {
-        kept.lastDrawn.push_back({items_[each].digest, prints[each]->covers});
-      }
-    }
-  }
+  if (drawsOnlyChanges(moves, isValid)) return;
   clearAround();
   Gpu::SetView(view_, pixels_);
   if (!kept.picture->CopyTo(pixels_)) {

@@ -124,10 +124,11 @@ class Canvas {
   Footprint FootprintOf(const Item& item, glm::ivec2 tiles) const;
   /// A quad whose sides run along x and y, one colour all over.
   bool IsUpright(const Item& item) const;
-  /// Draws again only the tiles where what moves has changed since the target's frame before;
-  /// false if the drawing is not the same but for that, and all must be drawn.
+  /// Draws again only the tiles where what moves has changed since the target's frame before,
+  /// over the kept picture there or, with none, the background; false if the drawing is not the
+  /// same but for that, and all must be drawn.
   bool RedrawChanges(const std::vector<bool>& moves, const std::vector<const Footprint*>& prints,
-                     glm::ivec2 tiles, KeptDrawing& kept);
+                     glm::ivec2 tiles, Color background, KeptDrawing& kept);
   /// How each chosen item is drawn so that the tiles of `part` end as a whole drawing would and
   /// nothing outside them changes: where something drawn later hides a tile, what lies under it
   /// is not drawn there. Adds what the items drawn hide to `hidden`.
