@@ -69,7 +69,10 @@ def measure(tool, display, runs, command, home=None):
 
 
 def every_scene(build):
-    return SHELL + built_levels(build)
+    """The menus, the levels and the toys room: the loading screen leads on to the menu before
+    the measuring starts."""
+    toys = os.path.exists(os.path.join(build, "content", "Scenes", "ToysRoom.json"))
+    return SHELL + built_levels(build) + (["ToysRoom"] if toys else [])
 
 
 def find_peer():
