@@ -34,10 +34,8 @@ void Play(Engine& engine) {
     nextTick = std::max(nextTick, now - kTickLength * (kMostTicksPerFrame - 1));
     for (; nextTick <= now; nextTick += kTickLength) engine.Tick();
 
-    if (news.isVisible) {
-      DrawFrame();
-      Window::Present();
-    }
+    // A frame that changed nothing on a window that keeps its frame is not shown again.
+    if (news.isVisible && (DrawFrame() || news.wasExposed)) Window::Present();
     std::this_thread::sleep_until(nextTick);
   }
 }

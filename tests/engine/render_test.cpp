@@ -275,7 +275,7 @@ TEST(Render, APictureFirstDrawnInAFrameThatKeepsNothingShowsAtOnce) {
   }
 }
 
-TEST(Render, OnATargetThatKeepsItsFrameWhatChangedUnderAStillVeilIsDrawnAgainOverTheBackground) {
+TEST(Render, OnATargetThatKeepsItsFrameWhatChangesUnderAStillVeilIsDrawnAgainAndNothingElse) {
   Stage stage;
   // A veil over all that has long stood still, over a square that moves: nothing can be kept, as
   // the veil lies over what moves, but only where the square is and was need be drawn again.
@@ -303,6 +303,10 @@ TEST(Render, OnATargetThatKeepsItsFrameWhatChangedUnderAStillVeilIsDrawnAgainOve
       EXPECT_LT(drawn, 0.1);
     }
   }
+  // Once nothing moves, a frame changes nothing there, and the window need not be shown again.
+  EXPECT_FALSE(DrawFrame());
+  stage["Mover"].SetPosition({0, 0, 5});
+  EXPECT_TRUE(DrawFrame());
 }
 
 TEST(Render, ACaptureSeesOnlyItsLayersAndCanBeShownAgainUpright) {

@@ -129,6 +129,7 @@ void OnEvent(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) news.hasFocus = true;
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) news.hasFocus = false;
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED) news.wasExposed = true;
       return;
     case SDL_QUIT:
       news.wasClosed = true;
@@ -171,6 +172,7 @@ glm::ivec2 Window::SizeInPixels() {
 }
 
 Window::News Window::PumpEvents() {
+  news.wasExposed = false;
   for (SDL_Event event; SDL_PollEvent(&event);) OnEvent(event);
   const glm::ivec2 size = SizeInPixels();
   Screen::SetWindowSize(size.x, size.y);

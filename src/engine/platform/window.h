@@ -20,6 +20,8 @@ class Window {
     bool wasClosed = false;
     bool hasFocus = true;
     bool isVisible = true;
+    /// What was shown must be shown again, the platform having lost some of it.
+    bool wasExposed = false;
   };
 
   /// The size is in the desktop's units, which on a dense screen are several pixels.

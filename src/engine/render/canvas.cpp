@@ -527,8 +527,9 @@ void Canvas::PlayOver(Color background, KeptDrawing& kept, bool onLastFrame) {
 
   const glm::ivec2 size(glm::round(pixels_.Size()));
   // With no picture kept, and too little standing still to keep one, all is drawn as it comes,
-  // and no footprint is needed.
-  if (!kept.picture) {
+  // and no footprint is needed; but where the target may hold the frame before, the footprints
+  // show what changed, which alone is then drawn.
+  if (!kept.picture && !onLastFrame) {
     float steady = 0;
     for (const Item& item : items_) {
       const float area = item.bounds.width * item.bounds.height;

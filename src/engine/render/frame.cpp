@@ -27,7 +27,8 @@ void Overlay::Cover(Color color, int depth, TexturePtr texture) {
 
 void Overlay::Clear() { overlay->clear(); }
 
-void DrawFrame() {
+bool DrawFrame() {
+  const std::int64_t writesBefore = Gpu::Writes();
   Gpu::BeginFrame();
   const std::vector<Camera*> cameras = Camera::All();
   // A frame that one clearing camera draws alone may draw over the last where the target keeps
@@ -45,10 +46,13 @@ void DrawFrame() {
   }
   LineDrawer::DrawAll();
 
-  Canvas canvas(kWhole, Screen::Viewport());
-  for (const OverlayQuad& quad : *overlay) {
-    canvas.DrawQuad(quad.texture, Mat4(1), kWhole, kWhole, quad.color);
+  {
+    Canvas canvas(kWhole, Screen::Viewport());
+    for (const OverlayQuad& quad : *overlay) {
+      canvas.DrawQuad(quad.texture, Mat4(1), kWhole, kWhole, quad.color);
+    }
   }
+  return Gpu::Writes() != writesBefore;
 }
 
 }  // namespace orlo

@@ -13,7 +13,8 @@ class Overlay {
   static void Clear();
 };
 
-/// Draws every camera and then the overlay, into the window or the present `RenderTarget`.
-void DrawFrame();
+/// Draws every camera and then the overlay, into the window or the present `RenderTarget`; false
+/// if that changed nothing there, as where the target keeps its frame and nothing has moved.
+bool DrawFrame();
 
 }  // namespace orlo

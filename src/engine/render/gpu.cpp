@@ -47,7 +47,7 @@ constexpr const char* kMaskShader = R"(
 
 enum Attribute : GLuint { kPosition, kUv, kColor };
 
-std::int64_t drawCalls = 0;
+std::int64_t drawCalls = 0, clears = 0;
 double drawnPixels = 0;
 std::uint64_t targetSerial = 0, lastTargetSerial = 0;
 std::int64_t frameNumber = 0;
@@ -145,6 +145,7 @@ void Gpu::SetView(const Rect& view, const Rect& pixels) {
 void Gpu::Clear(Color color) {
   glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
   glClear(GL_COLOR_BUFFER_BIT);
+  ++clears;
 }
 
 void Gpu::ClearTarget(Color color) {
@@ -216,6 +217,7 @@ void Gpu::DrawTriangles(std::span<const Vertex> vertices, std::span<const std::u
 
 void Gpu::Finish() { glFinish(); }
 std::int64_t Gpu::DrawCalls() { return drawCalls; }
+std::int64_t Gpu::Writes() { return drawCalls + clears; }
 double Gpu::DrawnPixels() { return drawnPixels; }
 
 void Gpu::BeginFrame() { ++frameNumber; }

@@ -49,6 +49,8 @@ class Gpu {
   static void Finish();
   /// Draw calls since launch.
   static std::int64_t DrawCalls();
+  /// Draw calls, copies and clears since launch: all that may change a target.
+  static std::int64_t Writes();
   /// Pixels of the targets that the triangles drawn since launch cover, each counted as often as
   /// it is drawn over, the part out of view too; a copy of a picture counts all of it.
   static double DrawnPixels();
