@@ -309,6 +309,61 @@ TEST(Render, OnATargetThatKeepsItsFrameWhatChangesUnderAStillVeilIsDrawnAgainAnd
   EXPECT_TRUE(DrawFrame());
 }
 
+TEST(Render, WhatIsDrawnAgainWhereItChangedEndsAsAWholeDrawingWouldTurnedPicturesToo) {
+  Stage stage;
+  // Checked pictures, whose every texel shows: a still one over much of the view; a large turned
+  // one that stands still over an upright one that moves under it, so that only the part of it
+  // where that one is and was is drawn again; a small turned one that moves; and a moving veil.
+  Image checks(32, 32);
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 32; ++x) {
+      checks.Set(x, y, (x / 4 + y / 4) % 2 ? Color{1, 0.8f, 0, 1} : Color{0.1f, 0.6f, 0.3f, 1});
+    }
+  }
+  const TexturePtr checked = Texture::FromImage(std::move(checks));
+  stage.Load(R"([
+    {"position": [0, 0, 10], "scale": [1400, 800], "SpriteRenderer": {"sprite": "White", "color": "#2040a0"}},
+    {"name": "Still", "position": [-100, 0, 5], "scale": 12, "SpriteRenderer": {}},
+    {"name": "Turned", "position": [120, 40, 2], "rotation": 27, "scale": 9, "SpriteRenderer": {}},
+    {"name": "Spinner", "position": [0, 0, 1.5], "rotation": 10, "scale": 3, "SpriteRenderer": {}},
+    {"name": "Upright", "position": [0, 0, 7], "scale": 4, "SpriteRenderer": {}},
+    {"name": "Veil", "position": [0, 0, 1], "scale": 150, "SpriteRenderer": {"sprite": "White", "color": [1, 1, 1, 0.4]}}])");
+  for (const char* name : {"Still", "Turned", "Spinner", "Upright"}) {
+    stage.Get<SpriteRenderer>(name).sprite = Sprite::Whole(checked);
+  }
+  const auto place = [&](int frame) {
+    const float step = float(std::max(frame - 35, 0));
+    stage["Spinner"].SetPosition({-450 + step * 23.5f, -120 + step * 7.25f, 1.5f});
+    stage["Spinner"].SetLocalAngle(10 + step * 3);
+    stage["Upright"].SetPosition({300 - step * 17.25f, 140 - step * 3.5f, 7});
+    stage["Veil"].SetPosition({-200 + step * 11, 200 - step * 9, 1});
+  };
+  constexpr int kFrames = 60;
+  const glm::ivec2 size(Screen::WindowSize());
+  std::vector<Image> drawn;
+  {
+    const RenderTarget target(size.x, size.y);
+    for (int frame = 0; frame < kFrames; ++frame) {
+      place(frame);
+      DrawFrame();
+      drawn.push_back(target.Read());
+    }
+  }
+  for (int frame = 36; frame < kFrames; ++frame) {
+    SCOPED_TRACE(frame);
+    place(frame);
+    const Image whole = stage.Shot();
+    int differing = 0, most = 0;
+    for (std::size_t each = 0; each < whole.pixels.size(); ++each) {
+      const int off = std::abs(int(whole.pixels[each]) - int(drawn[frame].pixels[each]));
+      differing += off > 0;
+      most = std::max(most, off);
+    }
+    EXPECT_LE(most, 2);
+    EXPECT_LE(differing, 40);
+  }
+}
+
 TEST(Render, ACaptureSeesOnlyItsLayersAndCanBeShownAgainUpright) {
   Stage stage;
   stage.Load(R"([

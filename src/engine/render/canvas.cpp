@@ -218,19 +218,99 @@ void Canvas::DrawTriangles(const TexturePtr& texture, std::span<const Vertex> ve
   indices_.insert(indices_.end(), indices.begin(), indices.end());
 }
 
-bool Canvas::IsUpright(const Item& item) const {
+bool Canvas::IsPlainQuad(const Item& item) const {
   if (!item.isQuad) return false;
   const Vertex* corners = vertices_.data() + item.firstVertex;
+  return Cross(corners[1].position - corners[0].position,
+               corners[3].position - corners[0].position) != 0 &&
+         std::ranges::all_of(corners, corners + 4,
+                             [&](const Vertex& each) { return each.color == corners[0].color; });
+}
+
+bool Canvas::IsUpright(const Item& item) const {
+  if (!IsPlainQuad(item)) return false;
+  const Vertex* corners = vertices_.data() + item.firstVertex;
   // Within a 4096th of a pixel, far under a rasterizer's finest step: a quad turned by a hair
-  // is cut only if cutting it as upright moves none of its edges or texels to the eye.
+  // is cut as upright only if that moves none of its edges or texels to the eye.
   const float step = 1 / (4096 * pixelsPerUnit_);
   const auto same = [&](float a, float b) { return std::abs(a - b) < step; };
   return same(corners[0].position.y, corners[1].position.y) &&
          same(corners[0].position.x, corners[3].position.x) &&
          !same(corners[0].position.x, corners[1].position.x) &&
-         !same(corners[0].position.y, corners[3].position.y) &&
-         std::ranges::all_of(corners, corners + 4,
-                             [&](const Vertex& each) { return each.color == corners[0].color; });
+         !same(corners[0].position.y, corners[3].position.y);
+}
+
+void Canvas::PieceOf(const Item& item, const Rect& piece, std::vector<Vertex>& vertices,
+                     std::vector<std::uint16_t>& indices) const {
+  vertices.clear();
+  indices.clear();
+  // The quad runs from its corner 0 towards 1 and towards 3; its texture runs along both,
+  // whichever way it lies in its atlas.
+  const Vertex* corners = vertices_.data() + item.firstVertex;
+  const Vec2 from = corners[0].position, across = corners[1].position - from,
+             up = corners[3].position - from;
+  const Vec2 uvAcross = corners[1].uv - corners[0].uv, uvUp = corners[3].uv - corners[0].uv;
+  const float area = Cross(across, up);
+  const auto vertexAt = [&](Vec2 at) {
+    const Vec2 offset = at - from;
+    const Vec2 share(Cross(offset, up) / area, Cross(across, offset) / area);
+    return Vertex{at, corners[0].uv + share.x * uvAcross + share.y * uvUp, corners[0].color};
+  };
+  if (IsUpright(item)) {
+    const Rect quad =
+        Rect::Between(glm::min(from, from + across + up), glm::max(from, from + across + up));
+    if (!quad.Overlaps(piece)) return;
+    const Rect part =
+        Rect::Between(glm::max(quad.Min(), piece.Min()), glm::min(quad.Max(), piece.Max()));
+    if (part.width <= 0 || part.height <= 0) return;
+    for (const Vec2& end :
+         {part.Min(), Vec2(part.Max().x, part.y), part.Max(), Vec2(part.x, part.Max().y)}) {
+      vertices.push_back(vertexAt(end));
+    }
+    indices.assign(std::begin(kQuadIndices), std::end(kQuadIndices));
+    return;
+  }
+  // A turned quad meets the piece in a convex shape, whose corners are the quad's corners in the
+  // piece, the piece's corners in the quad, and where the quad's sides cross the piece's. Each is
+  // worked out from the quad's own corners and the piece's own lines, so that pieces side by side
+  // meet exactly.
+  const Vec2 quadCorners[] = {from, from + across, from + across + up, from + up};
+  const Vec2 low = piece.Min(), high = piece.Max();
+  const auto isInPiece = [&](Vec2 at) {
+    return at.x >= low.x && at.x <= high.x && at.y >= low.y && at.y <= high.y;
+  };
+  std::vector<Vec2> points;
+  for (const Vec2& corner : quadCorners) {
+    if (isInPiece(corner)) points.push_back(corner);
+  }
+  for (const Vec2& corner : {low, Vec2(high.x, low.y), high, Vec2(low.x, high.y)}) {
+    const Vec2 offset = corner - from;
+    const Vec2 share(Cross(offset, up) / area, Cross(across, offset) / area);
+    if (share.x >= 0 && share.x <= 1 && share.y >= 0 && share.y <= 1) points.push_back(corner);
+  }
+  for (std::size_t side = 0; side < 4; ++side) {
+    const Vec2 a = quadCorners[side], b = quadCorners[(side + 1) % 4];
+    for (int axis = 0; axis < 2; ++axis) {
+      for (const float line : {low[axis], high[axis]}) {
+        if ((a[axis] - line) * (b[axis] - line) >= 0 || a[axis] == b[axis]) continue;
+        const float along = (line - a[axis]) / (b[axis] - a[axis]);
+        Vec2 at = a + (b - a) * along;
+        at[axis] = line;
+        const int other = 1 - axis;
+        if (at[other] >= low[other] && at[other] <= high[other]) points.push_back(at);
+      }
+    }
+  }
+  if (points.size() < 3) return;
+  Vec2 middle(0);
+  for (const Vec2& point : points) middle += point;
+  middle /= float(points.size());
+  std::ranges::sort(points, {},
+                    [&](Vec2 point) { return std::atan2(point.y - middle.y, point.x - middle.x); });
+  for (const Vec2& point : points) vertices.push_back(vertexAt(point));
+  for (std::size_t corner = 1; corner + 1 < vertices.size(); ++corner) {
+    indices.insert(indices.end(), {0, std::uint16_t(corner), std::uint16_t(corner + 1)});
+  }
 }
 
 void Canvas::DrawQuad(const TexturePtr& texture, const Mat4& toWorld, const Rect& quad,
@@ -445,10 +525,17 @@ std::vector<Canvas::Plan> Canvas::PlanDrawing(const std::vector<bool>& chosen,
     const bool isWithin = part.AllOf(covers);
     const Item& item = items_[each];
     const TileBox bounds = TileBoxOf(item.bounds, tiles);
-    const auto area = std::size_t(bounds.right - bounds.left) * (bounds.top - bounds.bottom);
-    if (!IsUpright(item)) {
+    // In tiles: an upright quad's box, or the area of a turned one, which is less than its box.
+    float area = float(bounds.right - bounds.left) * float(bounds.top - bounds.bottom);
+    if (IsPlainQuad(item) && !IsUpright(item)) {
+      const Vertex* corners = vertices_.data() + item.firstVertex;
+      area = std::abs(Cross(corners[1].position - corners[0].position,
+                            corners[3].position - corners[0].position)) *
+             pixelsPerUnit_ * pixelsPerUnit_ / (kTileSide * kTileSide);
+    }
+    if (!IsPlainQuad(item)) {
       plan.way = isWithin ? Plan::Way::Whole : Plan::Way::Clipped;
-    } else if (isWithin && shown * 4 > area * 3) {
+    } else if (isWithin && float(shown) * 4 > area * 3) {
       // Cutting a quad that mostly shows saves too little.
       plan.way = Plan::Way::Whole;
     } else {
@@ -468,6 +555,8 @@ std::vector<Canvas::Plan> Canvas::PlanDrawing(const std::vector<bool>& chosen,
 
 void Canvas::DrawPlanned(const std::vector<Plan>& plans) {
   Batch batch;
+  std::vector<Vertex> pieceVertices;
+  std::vector<std::uint16_t> pieceIndices;
   bool isClipping = false;
   for (std::size_t each = 0; each < items_.size(); ++each) {
     const Plan& plan = plans[each];
@@ -482,27 +571,9 @@ void Canvas::DrawPlanned(const std::vector<Plan>& plans) {
       batch.Take(item.texture, VerticesOf(each), IndicesOf(each));
       continue;
     }
-    // The quad runs along x from its corner 0 to 1, and along y from 0 to 3; its texture runs
-    // along both, whichever way it lies in its atlas.
-    const Vertex* corners = vertices_.data() + item.firstVertex;
-    const Vec2 from = corners[0].position;
-    const Vec2 span(corners[1].position.x - from.x, corners[3].position.y - from.y);
-    const Vec2 uvAcross = corners[1].uv - corners[0].uv, uvUp = corners[3].uv - corners[0].uv;
-    const Rect quad = Rect::Between(glm::min(from, from + span), glm::max(from, from + span));
-    for (const Rect& run : plan.pieces) {
-      if (!quad.Overlaps(run)) continue;
-      const Rect piece =
-          Rect::Between(glm::max(quad.Min(), run.Min()), glm::min(quad.Max(), run.Max()));
-      if (piece.width <= 0 || piece.height <= 0) continue;
-      std::array<Vertex, 4> pieceCorners;
-      const Vec2 ends[] = {piece.Min(), Vec2(piece.Max().x, piece.y), piece.Max(),
-                           Vec2(piece.x, piece.Max().y)};
-      for (std::size_t corner = 0; corner < 4; ++corner) {
-        const Vec2 share = (ends[corner] - from) / span;
-        pieceCorners[corner] = {ends[corner], corners[0].uv + share.x * uvAcross + share.y * uvUp,
-                                corners[0].color};
-      }
-      batch.Take(item.texture, pieceCorners, kQuadIndices);
+    for (const Rect& piece : plan.pieces) {
+      PieceOf(item, piece, pieceVertices, pieceIndices);
+      if (!pieceIndices.empty()) batch.Take(item.texture, pieceVertices, pieceIndices);
     }
   }
   batch.Flush();
