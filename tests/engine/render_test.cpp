@@ -279,9 +279,15 @@ TEST(Render, OnATargetThatKeepsItsFrameWhatChangesUnderAStillVeilIsDrawnAgainAnd
   Stage stage;
   // A veil over all that has long stood still, over a square that moves: nothing can be kept, as
   // the veil lies over what moves, but only where the square is and was need be drawn again.
+  // Two masked squares stand still in corners, and a white dot over all in another.
   stage.Load(R"([
     {"name": "Mover", "position": [0, 0, 5], "scale": 40, "SpriteRenderer": {"sprite": "White", "color": "#ff0000"}},
-    {"name": "Veil", "scale": [1400, 800], "SpriteRenderer": {"sprite": "White", "color": [0, 0, 1, 0.5]}}])");
+    {"name": "Veil", "scale": [1400, 800], "SpriteRenderer": {"sprite": "White", "color": [0, 0, 1, 0.5]}},
+    {"name": "Window", "position": [500, -250], "scale": 60, "SpriteMask": {"sprite": "White"}},
+    {"name": "Masked", "position": [500, -250, -1], "scale": 200, "SpriteRenderer": {"sprite": "White", "color": "#00ff00", "mask": "/Window"}},
+    {"name": "Window2", "position": [500, 250], "scale": 60, "SpriteMask": {"sprite": "White"}},
+    {"name": "Masked2", "position": [500, 250, -1.5], "scale": 200, "SpriteRenderer": {"sprite": "White", "color": "#00ff00", "mask": "/Window2"}},
+    {"name": "Dot", "position": [-500, -250, -2], "scale": 20, "SpriteRenderer": {"sprite": "White"}}])");
   const Color background = Camera::Main()->background;
   const Color veiled = background * 0.5f + Color{0, 0, 0.5f, 0.5f}, redVeiled{0.5f, 0, 0.5f};
   const glm::ivec2 size(Screen::WindowSize());
@@ -295,6 +301,7 @@ TEST(Render, OnATargetThatKeepsItsFrameWhatChangesUnderAStillVeilIsDrawnAgainAnd
     const double drawn = (Gpu::DrawnPixels() - drawnBefore) / (double(size.x) * size.y);
     const Image shot = target.Read();
     EXPECT_TRUE(IsAbout(Stage::ColorAt(shot, placeAt(frame)), redVeiled));
+    EXPECT_TRUE(IsAbout(Stage::ColorAt(shot, {500, -250}), {0, 1, 0}));
     // Where it was one and two frames before, and where it never goes.
     for (const Vec2& at : {placeAt(frame + 15), placeAt(frame + 14), Vec2(300, -200)}) {
       EXPECT_TRUE(IsAbout(Stage::ColorAt(shot, at), veiled)) << "at " << at.x << ", " << at.y;

@@ -218,6 +218,19 @@ void Canvas::DrawTriangles(const TexturePtr& texture, std::span<const Vertex> ve
   indices_.insert(indices_.end(), indices.begin(), indices.end());
 }
 
+std::uint64_t Canvas::MaskDigest() const {
+  std::uint64_t digest = kDigestStart;
+  for (const Step& step : steps_) {
+    if (step.kind == Step::Kind::Draw) {
+      const Item& item = items_[step.item];
+      if (!IsUnmasked(item)) digest = DigestOf(DigestOf(digest, item.digest), item.clip);
+      continue;
+    }
+    digest = DigestOf(DigestOf(DigestOf(digest, step.kind), step.bit), step.alphaCutoff);
+  }
+  return digest;
+}
+
 bool Canvas::IsPlainQuad(const Item& item) const {
   if (!item.isQuad) return false;
   const Vertex* corners = vertices_.data() + item.firstVertex;
@@ -424,12 +437,16 @@ void Canvas::Forget() {
 bool Canvas::RedrawChanges(const std::vector<bool>& moves,
                            const std::vector<const Footprint*>& prints, glm::ivec2 tiles,
                            Color background, KeptDrawing& kept) {
-  // Masks and clips would need the stencil buffer that this uses.
-  if (std::ranges::any_of(steps_, [](const Step& step) { return step.kind != Step::Kind::Draw; }))
-    return false;
+  // What masks clip is drawn whole or not at all: it must be as it was, and lie where nothing
+  // else changed.
+  const bool hasMasks =
+      std::ranges::any_of(steps_, [](const Step& step) { return step.kind != Step::Kind::Draw; });
+  if (hasMasks && MaskDigest() != kept.lastMasks) return false;
   std::vector<KeptDrawing::Drawn> drawn;
   for (std::size_t each = 0; each < items_.size(); ++each) {
-    if (moves[each]) drawn.push_back({items_[each].digest, prints[each]->covers});
+    if (moves[each] && IsUnmasked(items_[each])) {
+      drawn.push_back({items_[each].digest, prints[each]->covers});
+    }
   }
   // What is drawn both times must come in the same order; what changed is what either frame drew
   // and the other did not.
@@ -452,6 +469,14 @@ bool Canvas::RedrawChanges(const std::vector<bool>& moves,
     }
   }
   if (float(changed.Count()) > kMostChangedShare * float(tiles.x * tiles.y)) return false;
+  for (std::size_t each = 0; hasMasks && each < items_.size(); ++each) {
+    if (IsUnmasked(items_[each])) continue;
+    bool touches = false;
+    ForEachTile(items_[each].bounds, tiles, [&](int column, int row) {
+      touches = touches || changed.Has(std::uint32_t(row * tiles.x + column));
+    });
+    if (touches) return false;
+  }
   kept.lastDrawn = std::move(drawn);
 
   Tiles hidden(tiles);
@@ -474,7 +499,9 @@ bool Canvas::RedrawChanges(const std::vector<bool>& moves,
   };
   const TileBox all{0, 0, tiles.x, tiles.y};
   const auto tileOf = [&](int column, int row) { return std::uint32_t(row * tiles.x + column); };
+  // Whatever a mask of the frame before left on, this frame's drawing starts unclipped.
   Gpu::SetView(view_, pixels_);
+  Gpu::ClipTo(-1);
   if (std::ranges::any_of(plans, [](const Plan& plan) { return plan.way == Plan::Way::Clipped; })) {
     Gpu::BeginMask(0, 0);
     Texture::White()->Bind();
@@ -554,6 +581,7 @@ std::vector<Canvas::Plan> Canvas::PlanDrawing(const std::vector<bool>& chosen,
 }
 
 void Canvas::DrawPlanned(const std::vector<Plan>& plans) {
+  Gpu::ClipTo(-1);
   Batch batch;
   std::vector<Vertex> pieceVertices;
   std::vector<std::uint16_t> pieceIndices;
@@ -666,10 +694,11 @@ void Canvas::PlayOver(Color background, KeptDrawing& kept, bool onLastFrame) {
     }
     kept.lastDrawn.clear();
     for (std::size_t each = 0; each < items_.size(); ++each) {
-      if (drawn[each] && prints[each]) {
+      if (drawn[each] && prints[each] && IsUnmasked(items_[each])) {
         kept.lastDrawn.push_back({items_[each].digest, prints[each]->covers});
       }
     }
+    kept.lastMasks = MaskDigest();
     return false;
   };
 

@@ -39,6 +39,9 @@ struct KeptDrawing {
     std::vector<std::uint32_t> covers;
   };
   std::vector<Drawn> lastDrawn;
+  /// A digest of the masks of that frame and of all that they clipped, which is never drawn again
+  /// in part.
+  std::uint64_t lastMasks = 0;
   /// The target and the frame that hold it; none while nothing is known.
   std::uint64_t lastTarget = 0;
   std::int64_t lastFrame = -1;
@@ -122,6 +125,10 @@ class Canvas {
   /// Draws everything in order, and forgets it.
   void Play();
   Footprint FootprintOf(const Item& item, glm::ivec2 tiles) const;
+  /// A digest of the mask steps and of what marks and is clipped by masks, in order.
+  std::uint64_t MaskDigest() const;
+  /// Neither marks a mask nor is clipped by one.
+  bool IsUnmasked(const Item& item) const { return !item.marksMask && item.clip < 0; }
   /// A quad of one colour all over, with some area.
   bool IsPlainQuad(const Item& item) const;
   /// A plain quad whose sides run along x and y.
