@@ -46,6 +46,11 @@ struct TileBox {
   int left, bottom, right, top;
 };
 
+/// The index of a tile in a grid of `tiles`, row by row.
+std::uint32_t TileIndex(glm::ivec2 tiles, int column, int row) {
+  return std::uint32_t(row * tiles.x + column);
+}
+
 /// The tiles of a grid that a rectangle of pixels touches.
 TileBox TileBoxOf(const Rect& bounds, glm::ivec2 tiles) {
   const auto clamped = [](float at, int count) {
@@ -253,8 +258,8 @@ bool Canvas::IsUpright(const Item& item) const {
          !same(corners[0].position.y, corners[3].position.y);
 }
 
-void Canvas::PieceOf(const Item& item, const Rect& piece, std::vector<Vertex>& vertices,
-                     std::vector<std::uint16_t>& indices) const {
+void Canvas::PieceOf(const Item& item, bool isUpright, const Rect& piece,
+                     std::vector<Vertex>& vertices, std::vector<std::uint16_t>& indices) const {
   vertices.clear();
   indices.clear();
   // The quad runs from its corner 0 towards 1 and towards 3; its texture runs along both,
@@ -269,7 +274,7 @@ void Canvas::PieceOf(const Item& item, const Rect& piece, std::vector<Vertex>& v
     const Vec2 share(Cross(offset, up) / area, Cross(across, offset) / area);
     return Vertex{at, corners[0].uv + share.x * uvAcross + share.y * uvUp, corners[0].color};
   };
-  if (IsUpright(item)) {
+  if (isUpright) {
     const Rect quad =
         Rect::Between(glm::min(from, from + across + up), glm::max(from, from + across + up));
     if (!quad.Overlaps(piece)) return;
@@ -341,7 +346,7 @@ void Canvas::DrawQuad(const TexturePtr& texture, const Mat4& toWorld, const Rect
 
 Footprint Canvas::FootprintOf(const Item& item, glm::ivec2 tiles) const {
   Footprint print;
-  const auto tileOf = [&](int column, int row) { return std::uint32_t(row * tiles.x + column); };
+  const auto tileOf = [&](int column, int row) { return TileIndex(tiles, column, row); };
   const Vertex* corners = vertices_.data() + item.firstVertex;
   const Vec2 scale = pixels_.Size() / view_.Size();
   const auto toPixels = [&](Vec2 position) { return (position - view_.Min()) * scale; };
@@ -473,7 +478,7 @@ bool Canvas::RedrawChanges(const std::vector<bool>& moves,
     if (IsUnmasked(items_[each])) continue;
     bool touches = false;
     ForEachTile(items_[each].bounds, tiles, [&](int column, int row) {
-      touches = touches || changed.Has(std::uint32_t(row * tiles.x + column));
+      touches = touches || changed.Has(TileIndex(tiles, column, row));
     });
     if (touches) return false;
   }
@@ -498,7 +503,7 @@ bool Canvas::RedrawChanges(const std::vector<bool>& moves,
     return quads;
   };
   const TileBox all{0, 0, tiles.x, tiles.y};
-  const auto tileOf = [&](int column, int row) { return std::uint32_t(row * tiles.x + column); };
+  const auto tileOf = [&](int column, int row) { return TileIndex(tiles, column, row); };
   // Whatever a mask of the frame before left on, this frame's drawing starts unclipped.
   Gpu::SetView(view_, pixels_);
   Gpu::ClipTo(-1);
@@ -540,7 +545,7 @@ std::vector<Canvas::Plan> Canvas::PlanDrawing(const std::vector<bool>& chosen,
                                               Tiles& hidden) const {
   std::vector<Plan> plans(items_.size());
   Tiles covered(tiles);
-  const auto tileOf = [&](int column, int row) { return std::uint32_t(row * tiles.x + column); };
+  const auto tileOf = [&](int column, int row) { return TileIndex(tiles, column, row); };
   // From the top down, so that what is drawn later is known to hide what lies beneath.
   for (std::size_t each = items_.size(); each-- > 0;) {
     if (!chosen[each] || !prints[each]) continue;
@@ -554,13 +559,14 @@ std::vector<Canvas::Plan> Canvas::PlanDrawing(const std::vector<bool>& chosen,
     const TileBox bounds = TileBoxOf(item.bounds, tiles);
     // In tiles: an upright quad's box, or the area of a turned one, which is less than its box.
     float area = float(bounds.right - bounds.left) * float(bounds.top - bounds.bottom);
-    if (IsPlainQuad(item) && !IsUpright(item)) {
+    const bool isPlain = IsPlainQuad(item);
+    if (isPlain && !IsUpright(item)) {
       const Vertex* corners = vertices_.data() + item.firstVertex;
       area = std::abs(Cross(corners[1].position - corners[0].position,
                             corners[3].position - corners[0].position)) *
              pixelsPerUnit_ * pixelsPerUnit_ / (kTileSide * kTileSide);
     }
-    if (!IsPlainQuad(item)) {
+    if (!isPlain) {
       plan.way = isWithin ? Plan::Way::Whole : Plan::Way::Clipped;
     } else if (isWithin && float(shown) * 4 > area * 3) {
       // Cutting a quad that mostly shows saves too little.
@@ -599,8 +605,9 @@ void Canvas::DrawPlanned(const std::vector<Plan>& plans) {
       batch.Take(item.texture, VerticesOf(each), IndicesOf(each));
       continue;
     }
+    const bool isUpright = IsUpright(item);
     for (const Rect& piece : plan.pieces) {
-      PieceOf(item, piece, pieceVertices, pieceIndices);
+      PieceOf(item, isUpright, piece, pieceVertices, pieceIndices);
       if (!pieceIndices.empty()) batch.Take(item.texture, pieceVertices, pieceIndices);
     }
   }

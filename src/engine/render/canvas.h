@@ -133,9 +133,9 @@ class Canvas {
   bool IsPlainQuad(const Item& item) const;
   /// A plain quad whose sides run along x and y.
   bool IsUpright(const Item& item) const;
-  /// The part of a plain quad that lies in `piece`, in the view's units, as triangles: none if it
-  /// lies outside.
-  void PieceOf(const Item& item, const Rect& piece, std::vector<Vertex>& vertices,
+  /// The part of a plain quad, upright or not as `IsUpright` found it, that lies in `piece`, in
+  /// the view's units, as triangles: none if it lies outside.
+  void PieceOf(const Item& item, bool isUpright, const Rect& piece, std::vector<Vertex>& vertices,
                std::vector<std::uint16_t>& indices) const;
   /// Draws again only the tiles where what moves has changed since the target's frame before,
   /// over the kept picture there or, with none, the background; false if the drawing is not the
