@@ -412,6 +412,66 @@ TEST(Render, APictureFileIsDrawnUprightWithItsSoftPixelsPremultiplied) {
   ExpectColors(shot, expected);
 }
 
+TEST(Render, PicturesDecodedAheadDrawAsThoseDecodedWhenDrawnWhateverOrderTheyAreDrawnOrDroppedIn) {
+  Stage stage;
+  // Each far larger than the decoder holds at once beside another, so that they wait for room;
+  // the last, drawn first, waits behind all the rest.
+  const Color colors[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 0}, {0, 1, 1}, {1, 0, 1}};
+  const TemporaryFolder folder;
+  std::string scene = R"([{"position": [0, 0, 10], "scale": 2000,
+                           "SpriteRenderer": {"sprite": "White", "color": "#000000"}})";
+  for (std::size_t each = 0; each < std::size(colors); ++each) {
+    Image picture(1500, 1500);
+    for (int y = 0; y < picture.height; ++y) {
+      for (int x = 0; x < picture.width; ++x) {
+        // The top row half clear, which the map of where it is opaque must see.
+        picture.Set(x, y, y == picture.height - 1 ? Color{1, 1, 1, 0.5f} : colors[each]);
+      }
+    }
+    const std::string name = fmt::format("Picture{}", each);
+    ASSERT_TRUE(picture.SavePng(folder.path() / (name + ".png")));
+    stage.AddResource("Images/" + name + ".png", *ReadFile(folder.path() / (name + ".png")));
+    scene += fmt::format(R"(, {{"name": "{}", "position": [{}, 0, 0], "scale": 0.05,
+                                "SpriteRenderer": {{}}}})",
+                         name, -250 + 100 * int(each));
+  }
+  stage.AddResource("Images/Damaged.png", "\x89PNG\r\n\x1a\n and then nothing like a picture");
+  stage.Load(scene + "]");
+
+  std::vector<TexturePtr> pictures;
+  for (std::size_t each = 0; each < std::size(colors); ++each) {
+    pictures.push_back(Texture::Load(fmt::format("Images/Picture{}", each)));
+    pictures.back()->DecodeAhead();
+  }
+  const TexturePtr damaged = Texture::Load("Images/Damaged");
+  ASSERT_TRUE(damaged);
+  damaged->DecodeAhead();
+  // One goes before it is ever drawn, one is given another size, and the last is drawn first.
+  const int texturesBefore = Texture::Count();
+  pictures[1].reset();
+  EXPECT_EQ(Texture::Count(), texturesBefore - 1);
+  ASSERT_TRUE(pictures[2]->Resize(4, 4));
+  pictures.back()->Bind();
+  for (std::size_t each = 0; each < std::size(colors); ++each) {
+    if (pictures[each]) {
+      stage.Get<SpriteRenderer>(fmt::format("Picture{}", each)).sprite =
+          Sprite::Whole(pictures[each]);
+    }
+  }
+  const Image shot = stage.Shot();
+  for (const std::size_t each : {0, 3, 4, 5}) {
+    EXPECT_TRUE(IsAbout(Stage::ColorAt(shot, {-250.0f + 100 * float(each), 0}), colors[each]))
+        << "picture " << each;
+    EXPECT_TRUE(pictures[each]->IsCoverKnown());
+    EXPECT_TRUE(pictures[each]->CoverOf({0, 0, 1400, 1400}).isOpaque);
+    EXPECT_FALSE(pictures[each]->CoverOf({0, 1400, 100, 99}).isOpaque);
+  }
+  // The one given a new size shows clear, as it was made, and the damaged one, once drawn, too.
+  EXPECT_TRUE(IsAbout(Stage::ColorAt(shot, {-50, 0}), kBlack));
+  damaged->Bind();
+  Texture::UploadDecoded();
+}
+
 constexpr std::string_view kSquare = R"({"scale": 100, "SpriteRenderer": {"sprite": "White"}})";
 
 TEST(Render, SortingLayersComeBeforeTheSortingOrderAndCanBeChangedToAListedOne) {

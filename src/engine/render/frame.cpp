@@ -28,6 +28,7 @@ void Overlay::Cover(Color color, int depth, TexturePtr texture) {
 void Overlay::Clear() { overlay->clear(); }
 
 bool DrawFrame() {
+  Texture::UploadDecoded();
   const std::int64_t writesBefore = Gpu::Writes();
   Gpu::BeginFrame();
   const std::vector<Camera*> cameras = Camera::All();

@@ -1,8 +1,8 @@
 #include "engine/render/image.h"
 
 #include <cstring>
-#include <functional>
 #include <memory>
+#include <mutex>
 
 #include <SDL_image.h>
 
@@ -33,15 +33,16 @@ Image::Image(int width, int height)
       height(std::max(height, 0)),
       pixels(std::size_t{4} * this->width * this->height) {}
 
-bool Image::DecodePremultiplied(
-    std::string_view bytes,
-    const std::function<void(int width, int height, const std::uint8_t* pixels)>& use) {
+std::optional<Image::Decoded> Image::DecodePremultiplied(std::string_view bytes) {
+  // The decoder readies itself on its first call, which must not run on two threads at once.
+  static std::once_flag ready;
+  std::call_once(ready, [] { IMG_Init(IMG_INIT_PNG); });
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   Surface surface(stream ? IMG_Load_RW(stream, /*freesrc=*/1) : nullptr, &SDL_FreeSurface);
   if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
     surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
   }
-  if (!surface || surface->pitch != surface->w * 4) return false;
+  if (!surface || surface->pitch != surface->w * 4) return std::nullopt;
 
   // In place, in one pass: a large atlas is tens of megabytes, and fresh memory costs more than
   // the work on it.
@@ -56,8 +57,10 @@ bool Image::DecodePremultiplied(
     std::memcpy(row, other, spare.size());
     std::memcpy(other, spare.data(), spare.size());
   }
-  use(surface->w, surface->h, static_cast<const std::uint8_t*>(surface->pixels));
-  return true;
+  const int width = surface->w, height = surface->h;
+  const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
+  const std::shared_ptr<SDL_Surface> owner(surface.release(), &SDL_FreeSurface);
+  return Decoded{width, height, std::shared_ptr<const std::uint8_t>(owner, pixels)};
 }
 
 bool Image::SavePng(const std::filesystem::path& file) const {

@@ -2,7 +2,8 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
+#include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -16,11 +17,14 @@ struct Image {
   /// A clear picture.
   Image(int width, int height);
 
-  /// Decodes a picture and lends `use` its pixels, premultiplied, row 0 at the bottom, for the
-  /// length of the call. False when the bytes are not a picture.
-  static bool DecodePremultiplied(
-      std::string_view bytes,
-      const std::function<void(int width, int height, const std::uint8_t* pixels)>& use);
+  /// A picture's pixels as the decoder left them, premultiplied, row 0 at the bottom, held for as
+  /// long as a copy of `pixels` lives.
+  struct Decoded {
+    int width = 0, height = 0;
+    std::shared_ptr<const std::uint8_t> pixels;
+  };
+  /// None when the bytes are not a picture. Any thread may decode.
+  static std::optional<Decoded> DecodePremultiplied(std::string_view bytes);
   bool SavePng(const std::filesystem::path& file) const;
 
   /// Coordinates outside the picture read its nearest edge.

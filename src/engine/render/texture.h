@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,9 @@ class Texture;
 using TexturePtr = std::shared_ptr<Texture>;
 
 /// A picture for drawing, freed with its last user. Texture coordinates run from (0, 0) at the
-/// lower left to (1, 1). Without a GL context it waits, so a headless run decodes nothing.
-class Texture {
+/// lower left to (1, 1). A picture file loaded while frames are shown is decoded at once, away
+/// from the game's thread; without a GL context it waits, so a headless run decodes nothing.
+class Texture : public std::enable_shared_from_this<Texture> {
  public:
   enum class Filter { Smooth, Point };
 
@@ -27,6 +29,12 @@ class Texture {
   static const TexturePtr& White();
   /// How many textures exist.
   static int Count();
+  /// Starts decoding a picture file on a thread of the decoder's, rather than when it is first
+  /// drawn; what loads while frames are shown does so by itself.
+  void DecodeAhead();
+  /// Hands the GPU every picture decoded since, which lets their decoded pixels go: once before
+  /// each frame, so that what is loaded during play reaches the GPU between frames.
+  static void UploadDecoded();
 
   ~Texture();
   Texture(const Texture&) = delete;
@@ -47,7 +55,7 @@ class Texture {
     bool isClear, isOpaque;
   };
   Cover CoverOf(const Rect& texels) const;
-  bool IsCoverKnown() const { return !cells_.empty(); }
+  bool IsCoverKnown() const { return !cover_.cells.empty(); }
 
   std::string name;
   Filter filter = Filter::Smooth;
@@ -57,19 +65,29 @@ class Texture {
  private:
   Texture(std::string name, int width, int height);
 
+  /// Where a picture is clear and where opaque, in square cells of a few texels.
+  struct CoverMap {
+    /// A cell's state, row by row from the bottom: bit 0 if a texel is not clear, bit 1 if one is
+    /// not opaque. Empty while unknown.
+    std::vector<std::uint8_t> cells;
+    int columns = 0, rows = 0;
+  };
+  /// A picture file on its way through the decoder.
+  struct Decoding;
+  class Decoder;
+
   void Upload();
-  /// Sorts the cells of premultiplied pixels into clear, opaque and mixed ones.
-  void MapCover(const std::uint8_t* pixels);
+  /// Sends decoded pixels to the GPU, with their map where they are the picture's whole size.
+  void Adopt(const std::optional<Image::Decoded>& decoded, CoverMap cover);
+  static CoverMap MapCover(int width, int height, const std::uint8_t* pixels);
 
   int width_, height_;
-  std::string encoded_;  // The file or the pixels, until they are uploaded.
+  std::string encoded_;  // The file, until it is decoded.
+  std::shared_ptr<Decoding> decoding_;
   Image image_;
   std::uint64_t serial_;
   unsigned id_ = 0;
-  /// A cell's state, row by row from the bottom: bit 0 if a texel is not clear, bit 1 if one is
-  /// not opaque. Empty while unknown.
-  std::vector<std::uint8_t> cells_;
-  int cellColumns_ = 0, cellRows_ = 0;
+  CoverMap cover_;
 };
 
 }  // namespace orlo
