@@ -143,6 +143,9 @@ void Window::Open(const char* title, glm::ivec2 size, bool isFullScreen) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   // Left alone, SDL would settle for a driver that shows nothing. SDL_VIDEODRIVER still overrides.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11,KMSDRM");
+  // The game draws through EGL alone: on X11, SDL would otherwise load the GLX driver too, only to
+  // set it aside, which costs a tenth of a second at launch.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display");
 
   Create(title, size,
