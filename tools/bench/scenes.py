@@ -8,7 +8,7 @@ held.
 
 By default it times the shell's scenes and every level that the build has.
 
-It needs xvfb-run and xwd (x11-apps) for the window's figures, and leaves them out without.
+It needs Xvfb and xwd (x11-apps) for the window's figures, and leaves them out without.
 The budgets it prints beside each figure are those the game is held to.
 """
 
