@@ -117,10 +117,13 @@ TEST(Window, TheMenusPlayButtonLeadsIntoLevel1WithAMouseInARealWindow) {
   if (!HasProgram("Xvfb") || !HasProgram("xdotool")) GTEST_SKIP() << "no Xvfb or xdotool";
   TemporaryFolder scratch;
 
-  // Xvfb picks a free display and writes its number into the file.
+  // Xvfb picks a free display and writes its number into the file. It must not reset when its last
+  // client leaves: xdotool comes and goes while the game starts, and a server that resets then
+  // refuses the game, which finds no display.
   const fs::path displayFile = scratch.path() / "display";
   const std::string startX =
-      "exec Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>" + displayFile.string();
+      "exec Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>" +
+      displayFile.string();
   Process server({"sh", "-c", startX}, {}, scratch.path() / "xvfb.log");
   std::string display;
   Within(10s, [&] {

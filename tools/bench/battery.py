@@ -25,22 +25,12 @@ import subprocess
 import tempfile
 import time
 
-from scenes import built_levels
+from scenes import built_levels, keeping_errors, start_server
 
 SHELL = ["MainMenu", "LevelSelect"]
 QUARTER = {"MainMenu", "LevelSelect"}
 PEER = ["gcompris-qt", "--launch", "clickgame"]
 SIZE = "1280x800"
-
-
-def start_server():
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", SIZE + "x24",
-                               "-br", "-nolisten", "tcp", "-noreset"],
-                              pass_fds=[write_end], stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as chosen:
-        return server, ":" + chosen.readline().strip()
 
 
 def prepared_peer_home(display):
@@ -94,7 +84,7 @@ def main():
         parser.error(f"{PEER[0]} is not installed")
     PEER[0] = found
 
-    server, display = start_server()
+    server, display = start_server(SIZE)
     home = None
     try:
         home = prepared_peer_home(display)
@@ -107,9 +97,12 @@ def main():
         for scene in scenes:
             goal = 0.25 if scene in QUARTER else 0.5
             for name, build in builds:
-                with tempfile.TemporaryDirectory() as data:
+                with tempfile.TemporaryDirectory() as data, keeping_errors("the game") as errors:
+                    # The shell execs the game, as the measuring program asks, with its standard
+                    # error kept.
                     row = measure(options.measure, display, options.runs,
-                                  [os.path.join(build, "orlo"), "--scene", scene, "--size", SIZE,
+                                  ["sh", "-c", 'exec "$@" 2>>"$0"', errors.name,
+                                   os.path.join(build, "orlo"), "--scene", scene, "--size", SIZE,
                                    "--data-dir", data])
                 print(f"{scene} {name}: CPU {row['cpu_pct']:.1f}", flush=True)
                 rows.append((scene, name, goal, row))

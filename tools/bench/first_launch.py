@@ -39,6 +39,7 @@ from dataclasses import dataclass
 from typing import Callable
 
 from battery import SIZE, find_peer, start_server
+from scenes import keeping_errors
 
 WIDTH, HEIGHT = (int(side) for side in SIZE.split("x"))
 SAMPLE_STEP = 211
@@ -195,14 +196,15 @@ def measure(program, display, settle, window, shots=None):
             subprocess.run(["import", "-window", "root",
                             os.path.join(shots, f"{program.name}-{name}.png")], env=env, check=True)
 
-    with tempfile.TemporaryDirectory(prefix="first-launch-") as home:
+    with tempfile.TemporaryDirectory(prefix="first-launch-") as home, \
+            keeping_errors(program.name) as errors:
         for variable in ("XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME"):
             env.pop(variable, None)
         env.update(HOME=home, XDG_CACHE_HOME=os.path.join(home, ".cache"))
         started = time.monotonic()
         child = subprocess.Popen(program.command, env=env, start_new_session=True,
                                  stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                 stderr=subprocess.DEVNULL)
+                                 stderr=errors)
         try:
             while not is_drawn(screen.grab()):
                 if child.poll() is not None or time.monotonic() - started > GIVE_UP_S:
@@ -242,7 +244,7 @@ def main():
         parser.error("gcompris-qt is not installed")
     programs = [game(options.build), peer(peer_path)]
 
-    server, display = start_server()
+    server, display = start_server(SIZE)
     try:
         for program in programs:  # the page and font caches filled, as a second launch has them
             measure(program, display, 0, 1)

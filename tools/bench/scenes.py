@@ -8,11 +8,12 @@ held.
 
 By default it times the shell's scenes and every level that the build has.
 
-It needs xvfb-run and xwd (x11-apps) for the window's figures, and leaves them out without.
+It needs Xvfb and xwd (x11-apps) for the window's figures, and leaves them out without.
 The budgets it prints beside each figure are those the game is held to.
 """
 
 import argparse
+import contextlib
 import json
 import os
 import shutil
@@ -68,21 +69,43 @@ def is_drawn(display):
     return pixels.count(0) < len(pixels) * 0.95
 
 
+def start_server(size="1280x800"):
+    """An X server of its own at that size, on a free display, and that display. It never resets:
+    a server that resets when its last client leaves (each picture taken of it, before the game
+    has connected) refuses a client that connects in that moment, and the game would find no
+    display."""
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", size + "x24",
+                               "-br", "-nolisten", "tcp", "-noreset"],
+                              pass_fds=[write_end], stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as chosen:
+        return server, ":" + chosen.readline().strip()
+
+
+@contextlib.contextmanager
+def keeping_errors(who):
+    """A file to take a program's standard error. A RuntimeError raised inside is raised again
+    with what the program wrote there, so that a launch that failed says why."""
+    with tempfile.NamedTemporaryFile(prefix="stderr-") as errors:
+        try:
+            yield errors
+        except RuntimeError as error:
+            errors.seek(0)
+            lines = errors.read().decode(errors="replace").strip().splitlines()[-40:]
+            told = "\n".join(lines) or "nothing"
+            raise RuntimeError(f"{error}; {who} said:\n{told}") from None
+
+
 def windowed(build, scene):
     """The first picture and the memory of the game in a 1280x800 window."""
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x800x24",
-                               "-nolisten", "tcp"], pass_fds=[write_end], stderr=subprocess.DEVNULL)
-    os.close(write_end)
+    server, display = start_server()
     try:
-        with os.fdopen(read_end) as chosen:
-            display = ":" + chosen.readline().strip()
-        with tempfile.TemporaryDirectory() as data:
+        with tempfile.TemporaryDirectory() as data, keeping_errors("the game") as errors:
             env = dict(os.environ, DISPLAY=display)
             launched = time.perf_counter()
             game = subprocess.Popen([os.path.join(build, "orlo"), "--scene", scene, "--size",
-                                     "1280x800", "--data-dir", data], env=env,
-                                    stderr=subprocess.DEVNULL)
+                                     "1280x800", "--data-dir", data], env=env, stderr=errors)
             first = None
             while time.perf_counter() - launched < 10 and game.poll() is None:
                 if is_drawn(display):
