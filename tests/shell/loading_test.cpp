@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/platform/folders.h"
+#include "engine/render/atlas.h"
 #include "engine/render/label.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
@@ -203,7 +204,7 @@ TEST_F(Loading, LoadsTheSharedAtlasesThenTheScenesOwnAsItsLevelRegisteredThem) {
   const struct {
     GAME_LIST level;
     std::vector<std::string> own;
-  } kLevels[] = {{GAME_LIST::Level_01, {"Level_01_General"}},
+  } kLevels[] = {{GAME_LIST::Level_01, {"Level_01_General", "Level_01_Farm"}},
                  {GAME_LIST::Level_04, {"Level_04_General", "Level_04_Planets"}},
                  {GAME_LIST::Level_05, {"Level_05_General", "Level_05_Bg", "Level_05_Robots"}},
                  {GAME_LIST::Level_09, {"Level_09_General", "Level_09_Buildings"}}};
@@ -220,6 +221,19 @@ TEST_F(Loading, LoadsTheSharedAtlasesThenTheScenesOwnAsItsLevelRegisteredThem) {
     }
   }
   EXPECT_THAT(atlases(GAME_LIST::Level_02), testing::Contains(testing::StartsWith("Level_02_")));
+}
+
+TEST_F(Loading, KeepsEachAtlasOfAFirstLaunchWithinAMillionPixelsAt1x) {
+  // A picture is decoded whole before the driver takes its own copy, so for a moment it is held
+  // twice, beside all that the loading screen shows: on the way from a first launch into level 1
+  // that moment is the peak of the launch's memory. At @2x a million pixels at 1x is 16 MiB.
+  Start("");
+  for (const GAME_LIST target : {GAME_LIST::MainMenu, GAME_LIST::Level_01}) {
+    for (const LevelResourcesStruct& atlas : LoadingSceneController::GetLevelResources(target)) {
+      const Vec2 size = Atlas::Load(atlas.img)->size;
+      EXPECT_LE(size.x * size.y, 1024 * 1024) << atlas.img << " is " << size.x << "x" << size.y;
+    }
+  }
 }
 
 TEST_F(Loading, LetsItsOwnPicturesGoWithItWhereTheNextSceneDoesNotShowThem) {

@@ -15,6 +15,7 @@
 #include "levels/level01/star_controller.h"
 #include "levels/level01/telescope.h"
 #include "levels/level01/ufo.h"
+#include "shell/loading/level_resources.h"
 
 namespace orlo {
 namespace {
@@ -47,6 +48,9 @@ void RegisterLevel01() {
              Level_01_MoonTraectoryController, Level_01_Rabbit, Level_01_Telescope, Level_01_Ufo,
              Level_01_UfoController>();
   GamesTaskVoiceController::SetLevelTasks(GAME_LIST::Level_01, &AddTasks);
+  // The hills and the meadow are an atlas of their own. A picture is held twice while it goes to
+  // the driver, and the level's, loaded on the way from a first launch, is the largest then.
+  LevelResourcesConfigurator::SetFurtherAtlases(GAME_LIST::Level_01, {"Level_01_Farm"});
 }
 
 }  // namespace orlo
