@@ -12,8 +12,9 @@ in `--launch clickgame` (with gcompris-qt-data and qt5-image-formats-plugins for
 its first launch shows two dialogs, which are dismissed once in a prepared home folder. With
 --before, the same scenes of an older build are measured in the same run, for a before and after.
 
-The goal it prints beside each scene: at most half the yardstick's CPU, and a quarter for the main
-menu and the level select.
+The yardstick is measured before the scenes and again after them, since what the machine does
+beside moves it; each scene is judged against the mean of the two. The goal it prints beside each
+scene: at most half of that, and a quarter for the main menu and the level select.
 """
 
 import argparse
@@ -94,17 +95,15 @@ def main():
     PEER[0] = found
 
     server, display = start_server()
+    home = None
     try:
         home = prepared_peer_home(display)
-        peer = measure(options.measure, display, options.runs, PEER, home)
-        shutil.rmtree(home, ignore_errors=True)
-        print(f"yardstick `{os.path.basename(PEER[0])} {' '.join(PEER[1:])}`: CPU {peer['cpu_pct']:.1f}, first picture "
-              f"{peer['first_s']:.2f} s, peak {peer['hwm_mib']:.0f} MiB\n")
+        first = measure(options.measure, display, options.runs, PEER, home)
+        print_peer("before the scenes", first)
         builds = [("before", options.before)] if options.before else []
         builds.append(("now", options.build))
-        print("| scene | build | CPU | of yardstick | goal | first picture s | peak MiB |")
-        print("|---|---|---|---|---|---|---|")
         scenes = options.scenes.split(",") if options.scenes else every_scene(options.build)
+        rows = []
         for scene in scenes:
             goal = 0.25 if scene in QUARTER else 0.5
             for name, build in builds:
@@ -112,13 +111,30 @@ def main():
                     row = measure(options.measure, display, options.runs,
                                   [os.path.join(build, "orlo"), "--scene", scene, "--size", SIZE,
                                    "--data-dir", data])
-                share = row["cpu_pct"] / peer["cpu_pct"]
-                verdict = "met" if share <= goal else "**missed**"
-                print(f"| {scene} | {name} | {row['cpu_pct']:.1f} | {share:.2f} | {goal} {verdict} "
-                      f"| {row['first_s']:.2f} | {row['hwm_mib']:.0f} |", flush=True)
+                print(f"{scene} {name}: CPU {row['cpu_pct']:.1f}", flush=True)
+                rows.append((scene, name, goal, row))
+        last = measure(options.measure, display, options.runs, PEER, home)
+        print_peer("after the scenes", last)
+        yardstick = (first["cpu_pct"] + last["cpu_pct"]) / 2
+        print(f"\njudged against their mean, CPU {yardstick:.1f}\n")
+        print("| scene | build | CPU | of yardstick | goal | first picture s | peak MiB |")
+        print("|---|---|---|---|---|---|---|")
+        for scene, name, goal, row in rows:
+            share = row["cpu_pct"] / yardstick
+            verdict = "met" if share <= goal else "**missed**"
+            print(f"| {scene} | {name} | {row['cpu_pct']:.1f} | {share:.2f} | {goal} {verdict} "
+                  f"| {row['first_s']:.2f} | {row['hwm_mib']:.0f} |")
     finally:
+        if home:
+            shutil.rmtree(home, ignore_errors=True)
         server.terminate()
         server.wait()
+
+
+def print_peer(when, peer):
+    print(f"yardstick `{os.path.basename(PEER[0])} {' '.join(PEER[1:])}` {when}: CPU "
+          f"{peer['cpu_pct']:.1f}, first picture {peer['first_s']:.2f} s, peak "
+          f"{peer['hwm_mib']:.0f} MiB", flush=True)
 
 
 if __name__ == "__main__":
