@@ -16,6 +16,8 @@ constexpr float kSmallestFontSize = 28;
 constexpr float kSmallestNameSize = 20;
 /// Half the width of a 4:3 view.
 constexpr float kNarrowestHalfWidth = 512;
+/// Between a button and the words that tell what it does, so that they do not read as one.
+constexpr float kLeastGapToButton = 12;
 
 /// Each story and fact of the loading screen, in each language.
 class LoadingTexts : public ShellGame, public testing::WithParamInterface<std::string_view> {
@@ -63,9 +65,11 @@ TEST_P(LoadingTexts, EveryStoryFitsItsCard) {
     EXPECT_FALSE(title.Overlaps(card)) << captionKey;
     ExpectShown(text, textKey, card);
   }
+  const Rect button = game->Get<Renderer>("Narration/Button").WorldBounds();
   for (const char* key : {"Loading_Narration_On", "Loading_Narration_Off"}) {
     const Rect help = ExpectShown(game->Get<Label>("Narration"), key);
     EXPECT_FALSE(help.Overlaps(card)) << key;
+    EXPECT_GE(help.x - button.Max().x, kLeastGapToButton) << key;
   }
 }
 
