@@ -6,7 +6,7 @@ held.
 
     tools/bench/scenes.py [--build build] [--scenes Level_01,MainMenu]
 
-By default it times the shell's scenes and every level that the build has.
+By default it times the shell's scenes, every level and the toys room that the build has.
 
 It needs Xvfb and xwd (x11-apps) for the window's figures, and leaves them out without.
 The budgets it prints beside each figure are those the game is held to.
@@ -133,8 +133,9 @@ def built_levels(build):
 
 
 def every_scene(build):
-    """The shell's scenes, then the levels."""
-    return SHELL + built_levels(build)
+    """The shell's scenes, then the levels, then the toys room if the build has it."""
+    toys = os.path.exists(os.path.join(build, "content", "Scenes", "ToysRoom.json"))
+    return SHELL + built_levels(build) + (["ToysRoom"] if toys else [])
 
 
 def main():
