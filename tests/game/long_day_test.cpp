@@ -13,6 +13,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "levels/common/games_config.h"
+#include "media/pictures/sprite_textures_controller.h"
 #include "players/player.h"
 #include "shell/level_select/game_button.h"
 #include "shell/popups/popup_controller.h"
@@ -24,6 +25,7 @@ namespace {
 /// What the game holds when it stands in the level select.
 struct Holdings {
   std::size_t nodes = 0;
+  /// Those that outlive the atlas cache.
   int textures = 0;
   std::size_t audioSources = 0;
   long residentKiB = 0;
@@ -35,8 +37,14 @@ Holdings Measure() {
   statm >> size >> resident;
   // Each win adds a star under its level's picture, up to five.
   const std::size_t stars = World::FindAll<LevelSelect_AchivStar>(Inactive::Include).size();
+  // The atlas cache is emptied by every loading screen, and then holds the figure that this one
+  // chose at random; what counts is what outlives it.
+  int cached = 0;
+  for (const TexturesContainer& entry : SpriteTexturesController::TexturesContainer()) {
+    cached += entry.texture != nullptr;
+  }
   return {.nodes = World::Nodes(Inactive::Include).size() - stars,
-          .textures = Texture::Count(),
+          .textures = Texture::Count() - cached,
           .audioSources = World::FindAll<AudioSource>(Inactive::Include).size(),
           .residentKiB = resident * (sysconf(_SC_PAGESIZE) / 1024)};
 }
@@ -166,8 +174,10 @@ TEST(LongDay, RoundAfterRoundTheGameHoldsNoMoreThanAtFirstAndARestartFindsEveryS
     const int played = round + 1;
     if (played == 1 || played == 10 || played == 25 || played == 50 || played == rounds) {
       const Holdings& now = measured.back();
-      std::printf("round %d: %zu nodes, %d textures, %zu audio sources, %ld KiB resident\n", played,
-                  now.nodes, now.textures, now.audioSources, now.residentKiB);
+      std::printf(
+          "round %d: %zu nodes, %d textures beside the atlas cache, %zu audio sources, %ld KiB "
+          "resident\n",
+          played, now.nodes, now.textures, now.audioSources, now.residentKiB);
     }
   }
   // The first round fills the caches of clips and pictures that every later one uses.
