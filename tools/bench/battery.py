@@ -8,8 +8,8 @@ run, on one X server, as a table.
 MEASURE_WINDOW is a program that starts a command under an X server, waits until its first picture,
 lets it settle and prints its CPU (user and system time of all its threads, 100 = one core) as
 `median first_s=... rss_mib=... hwm_mib=... cpu_pct=...`. The yardstick is Debian's gcompris-qt
-in `--launch clickgame` (with gcompris-qt-data and qt5-image-formats-plugins for its pictures);
-its first launch shows two dialogs, which are dismissed once in a prepared home folder. With
+in `--launch clickgame` (with gcompris-qt-data, qt5-image-formats-plugins and libqt5svg5 for its
+pictures: without the last, its bubbles are not drawn); its first launch shows two dialogs, which are dismissed once in a prepared home folder. With
 --before, the same scenes of an older build are measured in the same run, for a before and after.
 
 The yardstick is measured before the scenes and again after them, since what the machine does

@@ -23,8 +23,8 @@ from outside, in the X server, by polling the screen:
   the peer in its activity.
 - peak memory: VmHWM at the end.
 
-It needs Xvfb, xdotool, Debian's gcompris-qt (with gcompris-qt-data and qt5-image-formats-plugins)
-and, for --shots, ImageMagick's import.
+It needs Xvfb, xdotool, Debian's gcompris-qt (with gcompris-qt-data, qt5-image-formats-plugins and
+libqt5svg5) and, for --shots, ImageMagick's import.
 """
 
 import argparse
