@@ -177,5 +177,30 @@ TEST(Level05Faults, ALightFollowsTheRobotAfterARepairAndAResetForgetsIt) {
   EXPECT_EQ(game.Heard("Common_DoorLED_Show"), 1);
 }
 
+TEST(Level05Faults, ASignStaysHiddenWhileItsThingIsCarriedInOverTheRobot) {
+  // The thing comes down at the view's middle, over the robot, before it is carried aside: its
+  // trigger waits for the landing, so no sign blinks, unreachable, over the drive buttons.
+  for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+    SCOPED_TRACE(seed);
+    Hall game({.seed = seed});
+    game.BuildAndDrive();
+    float mostAlpha = 0;
+    bool wasShown = false;
+    ASSERT_TRUE(game.WaitUntil(
+        [&] {
+          const Ref<Level_05_BreakingsItem>& carried = Hall::Breakings().script_Hand->catchItem;
+          if (carried && carried->SelfStatus() == STATE::none) {
+            mostAlpha = std::max(mostAlpha, carried->script_RepairLogo->selfSprite->color.a);
+            wasShown = wasShown || carried->script_RepairLogo->IsShow();
+          }
+          return Hall::Item() && Hall::Item()->SelfStatus() == STATE::broken;
+        },
+        40));
+    EXPECT_FALSE(wasShown);
+    EXPECT_EQ(mostAlpha, 0);
+    EXPECT_EQ(game.Heard("Level_05_Repair"), 0);
+  }
+}
+
 }  // namespace
 }  // namespace orlo

@@ -2,7 +2,9 @@
 #include <cstdlib>
 #include <set>
 
+#include "engine/render/renderer.h"
 #include "levels/common/games_config.h"
+#include "levels/level06/decoration.h"
 #include "levels/level06/level_configurator.h"
 #include "media/config_main.h"
 #include "players/plays_to_a_win.h"
@@ -131,6 +133,35 @@ TEST(Level06, EveryConstellationCanBeDrawnAndEachOfItsStarsHit) {
     Destroy(copy);
   }
   EXPECT_EQ(types, (std::set<CONSTELLATION_TYPE>{Aries, Bear, Capricorn, Fish, Lion, Taurus}));
+}
+
+TEST(Level06, EveryConstellationsStarsLieClearOfTheDriftingScenery) {
+  // A star to touch over a rock or the satellite reads as part of it, and clutters the figure.
+  Sky game;
+  std::vector<Node*> scenery;
+  for (Level_06_Asteroid* rock : Sky::Level().node().GetAllBelow<Level_06_Asteroid>()) {
+    scenery.push_back(&rock->node());
+  }
+  for (Level_06_Decoration* each : Sky::Level().node().GetAllBelow<Level_06_Decoration>()) {
+    scenery.push_back(&each->node());
+  }
+  ASSERT_EQ(scenery.size(), 5u);
+  for (const char* name : {"Level_06_Aries", "Level_06_Bear", "Level_06_Capricorn", "Level_06_Fish",
+                           "Level_06_Lion", "Level_06_Taurus"}) {
+    Node& copy = Instantiate(LoadTemplate(name));
+    for (const Ref<Level_06_Star>& star :
+         copy.Get<Level_06_ConstellationsController>()->List_Stars()) {
+      const Vec2 at(star->node().Position());
+      for (Node* thing : scenery) {
+        const Rect picture = thing->Get<Renderer>()->WorldBounds();
+        const Vec2 low = glm::max(picture.Min(), at - 48.0f);
+        const Vec2 high = glm::min(picture.Max(), at + 48.0f);
+        EXPECT_FALSE(low.x < high.x && low.y < high.y)
+            << star->node().Path() << " over " << thing->Path();
+      }
+    }
+    Destroy(copy);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine/base/clock.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "framework/core/useful_features.h"
 #include "levels/common/games_config.h"
@@ -73,6 +74,19 @@ TEST(Level08Rooms, TheSecondRoomCountsItsRoundsAndMistakesAfresh) {
   ASSERT_TRUE(PlaysToAWin(game));
   EXPECT_EQ(Rooms::Round(), 2);
   EXPECT_EQ(game.Heard("Common_DoorLED_Show"), 4);
+}
+
+TEST(Level08Rooms, TheExitLightShowsWholeWithRoomToSpareWhileTheFrogsSing) {
+  for (const glm::ivec2& size : {glm::ivec2(1024, 768), glm::ivec2(1920, 1080)}) {
+    SCOPED_TRACE(size.x);
+    Rooms game({.size = size});
+    game.WaitForTaps();
+    const float viewRight = Rooms::CameraX() + UsefulFeatures::CameraSize().x / 2;
+    for (SpriteRenderer* sprite :
+         Rooms::Room().script_DoorRight->script_LED->node().GetAllBelow<SpriteRenderer>()) {
+      EXPECT_LE(sprite->WorldBounds().Max().x, viewRight - 12) << sprite->node().Path();
+    }
+  }
 }
 
 /// A moment of the level, reached from its start.
