@@ -280,6 +280,32 @@ TEST_F(Loading, LetsItsOwnPicturesGoWithItWhereTheNextSceneDoesNotShowThem) {
                             {"Loading_Rocket@2x", "Loading_Crescent@2x", "Loading_Balloons@2x"}));
 }
 
+TEST_F(Loading, ThePercentageReadsOnItsPlateClearOfEachPictureOfTheHeroAndOfTheButtons) {
+  Open(GAME_LIST::NONE, GAME_LIST::NONE, R"({"isPlayStory": 1})");
+  ASSERT_TRUE(game->WaitUntil([&] { return HasLoaded(); }, 5));
+  const Rect plate = (*game)["Progress/Plate"].Get<Renderer>()->WorldBounds();
+  const Label& percentage = game->Get<Label>("Progress");
+  const Rect ink = percentage.Layout().InkBounds().Transformed(percentage.node().WorldMatrix());
+  EXPECT_TRUE(plate.Contains(ink.Min()) && plate.Contains(ink.Max()));
+  for (const char* button : {"Skip", "Narration/Button"}) {
+    EXPECT_FALSE(plate.Overlaps((*game)[button].Get<Renderer>()->WorldBounds())) << button;
+  }
+  // One picture of the hero is shown a visit: show each in turn, as he stands in its pose.
+  Node& pictures = (*game)["Pictures"];
+  for (Node* picture : pictures.Children()) picture->SetActive(false);
+  for (Node* picture : pictures.Children()) {
+    SCOPED_TRACE(picture->name);
+    picture->SetActive(true);
+    game->Tick();
+    // What the hero rides in is drawn turned, so its box is far larger than its picture.
+    for (const Renderer* part : picture->GetAllBelow<Renderer>()) {
+      if (part->node().name != "Orlo") continue;
+      EXPECT_FALSE(plate.Overlaps(part->WorldBounds()));
+    }
+    picture->SetActive(false);
+  }
+}
+
 TEST_F(Loading, ItsCountdownRisesCountsDownAndThenLeaves) {
   // Nothing in the flow starts it; started, it leaves even while a story is told.
   Open(GAME_LIST::NONE, GAME_LIST::NONE, R"({"isPlayStory": 1})");
