@@ -633,6 +633,34 @@ TEST(Render, MoreMasksThanStencilBitsStillClipEachItsOwn) {
   ExpectColors(stage.Shot(), seen);
 }
 
+TEST(Render, AMaskFromAnAtlasClipsByTheShapeOfItsOwnPictureWhereverItLiesOnThePage) {
+  // The window is a disc of radius 100, a small part of its atlas's page beside a wall and clear
+  // space; it clips a green that fills the view.
+  constexpr float kRadius = 100, kEdge = 8;
+  const Vec2 centre(40, -30);
+  const Color green{0, 1, 0};
+  for (const glm::ivec2& size : {glm::ivec2(1280, 720), glm::ivec2(1920, 1080)}) {
+    Stage stage({.size = size});
+    stage.Load(R"([
+      {"name": "Window", "position": [40, -30], "SpriteMask": {"sprite": "Test_Masks/window"}},
+      {"name": "Green", "scale": 2000,
+       "SpriteRenderer": {"sprite": "White", "color": "#00ff00", "mask": "/Window"}}])");
+    const Image shot = stage.Shot();
+    int wrong = 0;
+    std::string seen;
+    for (float x = -1.5f * kRadius; x <= 1.5f * kRadius; x += 4) {
+      for (float y = -1.5f * kRadius; y <= 1.5f * kRadius; y += 4) {
+        const float away = glm::length(Vec2(x, y));
+        if (std::abs(away - kRadius) < kEdge) continue;
+        const bool isInside = away < kRadius;
+        if (IsAbout(Stage::ColorAt(shot, centre + Vec2(x, y)), isInside ? green : kBlack)) continue;
+        if (++wrong <= 5) seen += fmt::format(" ({}, {}) {}", x, y, isInside ? "hidden" : "shown");
+      }
+    }
+    EXPECT_EQ(wrong, 0) << "at " << size.x << "x" << size.y << ":" << seen;
+  }
+}
+
 TEST(Render, ASpriteIsStretchedToTheSizeItIsGivenAboutItsPivot) {
   Stage stage;
   stage.Load(R"([{"name": "Rod", "position": [100, 0], "SpriteRenderer": {}}])");

@@ -142,7 +142,7 @@ void Camera::Draw(const Rect& view, const Rect& pixels, bool keepsWhatStandsStil
   if (clears && !keeps) Gpu::Clear(background);
   MaskBits masks;
   for (const Item& item : items) {
-    const SpriteMask* mask = item.renderer ? item.renderer->mask.get() : nullptr;
+    SpriteMask* mask = item.renderer ? item.renderer->mask.get() : nullptr;
     if (mask && !mask->Shows(view)) continue;
     masks.ClipTo(mask, canvas);
     if (item.mesh) {

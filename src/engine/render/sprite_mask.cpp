@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "engine/render/atlas.h"
 #include "engine/render/canvas.h"
 #include "engine/scene/describe.h"
 
@@ -17,13 +18,14 @@ bool SpriteMask::Shows(const Rect& view) const {
          view.Overlaps(sprite.quad.Transformed(node().WorldMatrix()));
 }
 
-void SpriteMask::Mark(Canvas& canvas, int bit) const {
+void SpriteMask::Mark(Canvas& canvas, int bit) {
+  Atlas::ShowPicture(sprite);
   canvas.BeginMask(bit, alphaCutoff);
   canvas.DrawSprite(sprite, node().WorldMatrix(), kWhite);
   canvas.EndMask();
 }
 
-void MaskBits::ClipTo(const SpriteMask* mask, Canvas& canvas) {
+void MaskBits::ClipTo(SpriteMask* mask, Canvas& canvas) {
   if (mask == clip_) return;
   clip_ = mask;
   if (!mask) return canvas.ClipTo(-1);

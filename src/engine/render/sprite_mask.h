@@ -22,8 +22,9 @@ class SpriteMask : public Component {
 
   /// Whether a renderer that it clips can show anywhere in this view.
   bool Shows(const Rect& view) const;
-  /// Marks its shape in the canvas's stencil bit.
-  void Mark(Canvas& canvas, int bit) const;
+  /// Marks its shape in the canvas's stencil bit, by its atlas's real picture: the placeholder that
+  /// a scene carries is the whole page shrunk to a few texels, whose blur is no shape at all.
+  void Mark(Canvas& canvas, int bit);
 
   Sprite sprite;
   /// Pixels of the picture up to this opacity are outside the shape.
@@ -35,7 +36,7 @@ class SpriteMask : public Component {
 class MaskBits {
  public:
   /// Lets only what lies inside this mask show from now on; none for everything.
-  void ClipTo(const SpriteMask* mask, Canvas& canvas);
+  void ClipTo(SpriteMask* mask, Canvas& canvas);
 
  private:
   static constexpr int kBits = 8;
