@@ -9,8 +9,9 @@ MEASURE_WINDOW is a program that starts a command under an X server, waits until
 lets it settle and prints its CPU (user and system time of all its threads, 100 = one core) as
 `median first_s=... rss_mib=... hwm_mib=... cpu_pct=...`. The yardstick is Debian's gcompris-qt
 in `--launch clickgame` (with gcompris-qt-data, qt5-image-formats-plugins and libqt5svg5 for its
-pictures: without the last, its bubbles are not drawn); its first launch shows two dialogs, which are dismissed once in a prepared home folder. With
---before, the same scenes of an older build are measured in the same run, for a before and after.
+pictures: without the last, its bubbles are not drawn); its first launch shows two dialogs, which
+are dismissed once in a prepared home folder. With --before, the same scenes of an older build are
+measured in the same run, for a before and after.
 
 The yardstick is measured before the scenes and again after them, since what the machine does
 beside moves it; each scene is judged against the mean of the two. The goal it prints beside each
@@ -25,9 +26,9 @@ import subprocess
 import tempfile
 import time
 
-from scenes import built_levels, keeping_errors, start_server
+import scenes as scene_table
+from scenes import keeping_errors, start_server
 
-SHELL = ["MainMenu", "LevelSelect"]
 QUARTER = {"MainMenu", "LevelSelect"}
 PEER = ["gcompris-qt", "--launch", "clickgame"]
 SIZE = "1280x800"
@@ -60,10 +61,9 @@ def measure(tool, display, runs, command, home=None):
 
 
 def every_scene(build):
-    """The menus, the levels and the toys room: the loading screen leads on to the menu before
-    the measuring starts."""
-    toys = os.path.exists(os.path.join(build, "content", "Scenes", "ToysRoom.json"))
-    return SHELL + built_levels(build) + (["ToysRoom"] if toys else [])
+    """Those of the scene table but the loading screen, which leads on to the menu before the
+    measuring starts."""
+    return [scene for scene in scene_table.every_scene(build) if scene != "Loading"]
 
 
 def find_peer():

@@ -26,12 +26,6 @@ import scenes as scene_table
 WARM_UP_FRAMES = 35
 
 
-def every_scene(build):
-    """Those of the scene table, and the toys room where the build has it."""
-    room = os.path.exists(os.path.join(build, "content", "Scenes", "ToysRoom.json"))
-    return scene_table.every_scene(build) + (["ToysRoom"] if room else [])
-
-
 def count(build, scene, frames):
     """Millions of instructions a frame, and the most draw calls in one."""
     settle = 0.5 if scene == "Loading" else 3
@@ -65,7 +59,8 @@ def main():
     print("| scene | " + " | ".join(f"{name} M instructions a frame | {name} draw calls"
                                      for name, _ in builds) + (" | now / before |" if options.before else " |"))
     print("|---" * (1 + 2 * len(builds) + (1 if options.before else 0)) + "|")
-    scenes = options.scenes.split(",") if options.scenes else every_scene(options.build)
+    scenes = (options.scenes.split(",") if options.scenes
+              else scene_table.every_scene(options.build))
     with ThreadPoolExecutor(options.jobs) as pool:
         counts = {(scene, build): pool.submit(count, build, scene, options.frames)
                   for scene in scenes for _, build in builds}
